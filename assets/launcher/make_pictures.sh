@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Makes the launcher's pictures from their sources in this folder:
+#   tesk_logo.svg   hand-written, used as it is (128 x 128);
+#   phys_logo.gif   from phys_logo.svg, drawn 128 x 128 and converted by ImageMagick onto the
+#                   launcher's background colour;
+#   About.jpg       from about_picture.gp (gnuplot), 1090 x 600 (aspect 1.817 : 1);
+#   theory_full.png from theory.html, laid out 760 pixels wide.
+# render/ holds the small Qt program that draws the SVG and HTML sources; it is
+# built in a temporary folder. Needs: cmake, Qt 6 (Gui, Svg), gnuplot, ImageMagick,
+# fonts-dejavu.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake -S render -B "$work/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/build" >/dev/null
+render="$work/build/render_picture"
+export QT_QPA_PLATFORM=offscreen
+
+"$render" phys_logo.svg "$work/phys_logo.png" 128
+/usr/bin/convert "$work/phys_logo.png" -background "#add8e6" -flatten phys_logo.gif
+
+gnuplot -c about_picture.gp "$work/about.png"
+/usr/bin/convert "$work/about.png" -quality 92 About.jpg
+
+"$render" theory.html theory_full.png 760
+
+/usr/bin/identify phys_logo.gif About.jpg theory_full.png 2>/dev/null || true

@@ -1,0 +1,96 @@
+#include "launch.h"
+
+#include "molboxgui_form.h"
+#include "parameterpanel.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QLCDNumber>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSlider>
+
+namespace {
+
+const double MIN_CORRECTED_RADIUS = 1.0;
+
+// The radius grid of modes 1 and 3.
+const double RADIUS_MIN = 1.0;
+const double RADIUS_MAX = 10.0;
+const int RADIUS_POSITIONS = 100;
+
+const char *const RADIUS_TITLE = "Выбор параметров";
+const char *const RADIUS_TEXT =
+    "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ";
+
+} // namespace
+
+QString SimulationProgram()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Service\\Molsim_project");
+#else
+    return QStringLiteral("Service/Molsim_project");
+#endif
+}
+
+QString FormatParameter(double value)
+{
+    // QString::asprintf formats numbers with the C locale's rules, not the user's.
+    return QString::asprintf("%g", value);
+}
+
+QStringList SimulationArguments(int mode)
+{
+    QStringList args{QString::number(mode)};
+    if (mode != 2)
+        args << QString::number(PARTICLE_COUNT);
+    args << FormatParameter(PARTICLE_RADIUS) << FormatParameter(PARTICLE_VELOCITY);
+    if (mode != 2)
+        args << FormatParameter(VOLUME_SIZE);
+    args << FormatParameter(HOLE_SIZE);
+    return args;
+}
+
+void CorrectRadius(Ui::MolboxGUI *ui, bool traced)
+{
+    PARTICLE_RADIUS = getAcceptableRadius(ui, PARTICLE_RADIUS, VOLUME_SIZE);
+    if (traced)
+        qDebug() << "Got " << PARTICLE_RADIUS;
+    if (MIN_CORRECTED_RADIUS > PARTICLE_RADIUS)
+        PARTICLE_RADIUS = MIN_CORRECTED_RADIUS;
+    if (traced)
+        qDebug() << "Got after " << PARTICLE_RADIUS;
+
+    const int pos_slider =
+        doubleSliderToInt(PARTICLE_RADIUS, RADIUS_MIN, RADIUS_MAX, RADIUS_POSITIONS);
+    if (traced)
+        qDebug() << "Pos slider " << pos_slider << " "
+                 << intSliderToDouble(pos_slider, RADIUS_MIN, RADIUS_MAX, RADIUS_POSITIONS);
+    PARTICLE_RADIUS = intSliderToDouble(pos_slider, RADIUS_MIN, RADIUS_MAX, RADIUS_POSITIONS);
+    if (traced)
+        qDebug() << "Changed to " << PARTICLE_RADIUS;
+
+    ui->ParticleRadiusSlider->setValue(pos_slider);
+    ui->ParticleRadiusDisplay->display(PARTICLE_RADIUS);
+    if (traced)
+        qDebug() << "After " << PARTICLE_RADIUS;
+
+    ShowWarning("WarnRadius", QString::fromUtf8(RADIUS_TITLE),
+                QString::fromUtf8(RADIUS_TEXT) + FormatParameter(PARTICLE_RADIUS));
+    if (traced)
+        qDebug() << "After all " << PARTICLE_RADIUS;
+}
+
+void StartSimulation(const QStringList &args)
+{
+    QProcess::startDetached(SimulationProgram(), args, QString());
+}
+
+void ShowWarning(const char *objectName, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes);
+    box.setObjectName(objectName);
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("Ок"));
+    box.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Starting the simulation program from the demonstration page: the radius
+// correction of modes 1 and 3, the command line of each mode and the detached
+// start in the launcher's working directory.
+
+#include <QString>
+#include <QStringList>
+
+namespace Ui {
+class MolboxGUI;
+}
+
+// The simulation program, relative to the working directory.
+QString SimulationProgram();
+
+// A parameter as the simulation program reads it: printf "%g" with 6
+// significant digits and "." as the decimal separator, whatever the locale.
+QString FormatParameter(double value);
+
+// Arguments after the program name for mode 1, 2 or 3, from the current values.
+QStringList SimulationArguments(int mode);
+
+// Lowers PARTICLE_RADIUS to a radius that fits the small volume, moves the
+// radius slider and display to it and tells the user. `traced` writes the
+// intermediate values as debug trace lines.
+void CorrectRadius(Ui::MolboxGUI *ui, bool traced);
+
+// Starts the simulation program detached; a failed start is not reported.
+void StartSimulation(const QStringList &args);
+
+// A modal warning with one button "Ок"; returns when it is closed.
+void ShowWarning(const char *objectName, const QString &title, const QString &text);

@@ -1,0 +1,268 @@
+#include "molboxgui.h"
+
+#include "launch.h"
+#include "molboxgui_form.h"
+#include "parameterpanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+// Pages of the stacked widget.
+const int PAGE_MAIN_MENU = 0;
+const int PAGE_ABOUT = 1;
+const int PAGE_THEORY = 2;
+const int PAGE_ANIMATIONS = 3;
+
+// Share of the screen width that the menu, pages and parameter rows take.
+const double CONTENT_WIDTH_SHARE = 0.6;
+// Width to height ratio of the picture on the about page.
+const float PHOTO_SCALE = 1.817f;
+
+const char *const BUTTON_STYLE =
+    "QPushButton{border:2px solid #6fa0a3; border-radius: 10px; background:#7cc0d6}"
+    "QPushButton:hover{background:#639bad}";
+const char *const PICTURE_STYLE = "border: 1px solid #6fa0a3; border-radius:5px;";
+
+} // namespace
+
+MolboxGUI::MolboxGUI(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MolboxGUI)
+{
+    ui->setupUi(this);
+    removeFrames();
+    hideDisplays();
+    alignLayouts();
+    ui->textBrowser_6->verticalScrollBar()->setValue(
+        ui->textBrowser_6->verticalScrollBar()->maximum());
+    sizeToScreen();
+    applyStyleSheets();
+}
+
+MolboxGUI::~MolboxGUI()
+{
+    delete ui;
+}
+
+void MolboxGUI::removeFrames()
+{
+    const QList<QFrame *> frames = {
+        ui->textBrowser, ui->textBrowser_2, ui->textBrowser_3, ui->textBrowser_6,
+        ui->textBrowser_7, ui->textBrowser_8, ui->ParticleCountDisplay,
+        ui->ParticleRadiusDisplay, ui->ParticleMaxVelocityDisplay, ui->SmallVolumeDisplay,
+        ui->HoleSizeDisplay};
+    for (QFrame *frame : frames)
+        frame->setFrameStyle(QFrame::NoFrame);
+}
+
+void MolboxGUI::hideDisplays()
+{
+    ui->ParticleCountDisplay->hide();
+    ui->ParticleRadiusDisplay->hide();
+    ui->ParticleMaxVelocityDisplay->hide();
+    ui->SmallVolumeDisplay->hide();
+    ui->HoleSizeDisplay->hide();
+}
+
+void MolboxGUI::alignLayouts()
+{
+    ui->verticalLayout_4->setAlignment(ui->verticalLayout, Qt::AlignCenter);
+    ui->textBrowser_2->setAlignment(Qt::AlignCenter);
+    ui->horizontalLayout_6->setAlignment(ui->verticalLayout_8, Qt::AlignCenter);
+    ui->textBrowser_6->setAlignment(Qt::AlignCenter);
+    ui->horizontalLayout_5->setAlignment(ui->verticalLayout_6, Qt::AlignCenter);
+}
+
+void MolboxGUI::sizeToScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int HOST_WIDTH = screen.width();
+    const int new_width = static_cast<int>(CONTENT_WIDTH_SHARE * HOST_WIDTH);
+
+    const QList<QWidget *> fullWidth = {
+        ui->textBrowser_2, ui->AboutButton, ui->Theory, ui->QuitButton, ui->AnimationMenu,
+        ui->label_3, ui->textBrowser_3, ui->BackFromAbout, ui->textBrowser_6,
+        ui->BackFromTheory};
+    for (QWidget *w : fullWidth)
+        w->setFixedWidth(new_width);
+    ui->label_3->setFixedHeight(static_cast<int>(new_width / PHOTO_SCALE));
+
+    const QList<QWidget *> thirdWidth = {
+        ui->SelectedAnimation1, ui->SelectedAnimation2, ui->SelectedAnimation3,
+        ui->ParticleCountLabelLeft, ui->ParticleRadiusLabelLeft,
+        ui->ParticleMaxVelocityLabelLeft, ui->SmallVolumeLabelLeft, ui->HoleSizeLabelLeft};
+    for (QWidget *w : thirdWidth)
+        w->setFixedWidth(new_width / 3);
+
+    const QList<QWidget *> twoNinthsWidth = {
+        ui->ParticleCountSlider, ui->ParticleCountDisplay, ui->ParticleCountLabelRight,
+        ui->ParticleRadiusSlider, ui->ParticleRadiusDisplay,
+        ui->ParticleRadiusLabelRightParticleRadius, ui->ParticleMaxVelocitySlider,
+        ui->ParticleMaxVelocityDisplay, ui->ParticleMaxVelocityLabelRight,
+        ui->SmallVolumeSlider, ui->SmallVolumeDisplay, ui->SmallVolumeLabelRight,
+        ui->HoleSizeSlider, ui->HoleSizeDisplay, ui->HoleSizeLabelRight};
+    for (QWidget *w : twoNinthsWidth)
+        w->setFixedWidth((2 * new_width) / 9);
+
+    ui->BackFromAnimation->setFixedWidth(new_width / 2);
+    ui->LaunchAnimaton->setFixedWidth(new_width / 2);
+
+    ui->horizontalLayout_5->setAlignment(ui->verticalLayout_6, Qt::AlignHCenter);
+    const QList<QLayout *> rows = {
+        ui->ChooseAnimationLine, ui->ParticlesCountLine, ui->ParticleMaxVelocityLine,
+        ui->ParticleRadiusLine, ui->horizontalLayout_8, ui->HoleSizeLine};
+    for (QLayout *row : rows)
+        ui->verticalLayout_6->setAlignment(row, Qt::AlignHCenter);
+}
+
+void MolboxGUI::applyStyleSheets()
+{
+    ui->label_3->setStyleSheet(PICTURE_STYLE);
+    const QList<QPushButton *> buttons = {
+        ui->AboutButton, ui->QuitButton, ui->AnimationMenu, ui->Theory,
+        ui->BackFromAbout, ui->BackFromAnimation, ui->LaunchAnimaton, ui->BackFromTheory};
+    for (QPushButton *button : buttons)
+        button->setStyleSheet(BUTTON_STYLE);
+}
+
+void MolboxGUI::on_AnimationMenu_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(PAGE_ANIMATIONS);
+}
+
+void MolboxGUI::on_Theory_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(PAGE_THEORY);
+}
+
+void MolboxGUI::on_AboutButton_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(PAGE_ABOUT);
+}
+
+void MolboxGUI::on_QuitButton_clicked()
+{
+    QMessageBox question(QMessageBox::Question, QString::fromUtf8("Выход"),
+                         QString::fromUtf8("Вы уверены, что хотите закрыть программу?"),
+                         QMessageBox::Yes | QMessageBox::No, nullptr,
+                         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    question.button(QMessageBox::Yes)->setText(QString::fromUtf8("Да"));
+    question.button(QMessageBox::No)->setText(QString::fromUtf8("Отмена"));
+    if (question.exec() == QMessageBox::Yes)
+        QApplication::quit();
+}
+
+void MolboxGUI::on_BackFromAbout_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(PAGE_MAIN_MENU);
+}
+
+void MolboxGUI::on_BackFromTheory_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(PAGE_MAIN_MENU);
+}
+
+void MolboxGUI::on_BackFromAnimation_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(PAGE_MAIN_MENU);
+}
+
+void MolboxGUI::chooseDecayOrArrivalMode()
+{
+    SetSliderRanges(ui, true);
+    MakeDefaultParamValues(ui);
+    InitAllDisplays(ui);
+    RadioButtonAnimationParamSelector(ui, true);
+}
+
+void MolboxGUI::on_SelectedAnimation1_clicked()
+{
+    chooseDecayOrArrivalMode();
+}
+
+void MolboxGUI::on_SelectedAnimation2_clicked()
+{
+    SetSliderRanges(ui, false);
+    MakeDefaultParamValues(ui);
+    InitAllDisplays(ui);
+    RadioButtonAnimationParamSelector(ui, false);
+}
+
+void MolboxGUI::on_SelectedAnimation3_clicked()
+{
+    chooseDecayOrArrivalMode();
+}
+
+void MolboxGUI::on_ParticleCountSlider_valueChanged(int value)
+{
+    // The count has the same range in every mode.
+    const double x = intSliderToDouble(value, 1.0, 1000.0, 1000);
+    PARTICLE_COUNT = static_cast<int>(x);
+    ui->ParticleCountDisplay->display(x);
+}
+
+void MolboxGUI::on_ParticleRadiusSlider_valueChanged(int value)
+{
+    const SliderRange range = GetActualRange(ui, CODE_RADIUS);
+    const double x = intSliderToDouble(value, range.min, range.max, range.count);
+    PARTICLE_RADIUS = x;
+    ui->ParticleRadiusDisplay->display(x);
+    qDebug() << "Here is value " << value << " returned " << x << "Default lues are "
+             << range.min << " " << range.max << " " << range.count;
+}
+
+void MolboxGUI::on_ParticleMaxVelocitySlider_valueChanged(int value)
+{
+    const SliderRange range = GetActualRange(ui, CODE_SPEED);
+    PARTICLE_VELOCITY = intSliderToDouble(value, range.min, range.max, range.count);
+    ui->ParticleMaxVelocityDisplay->display(PARTICLE_VELOCITY);
+}
+
+void MolboxGUI::on_SmallVolumeSlider_valueChanged(int value)
+{
+    const SliderRange range = GetActualRange(ui, CODE_VOLUME);
+    VOLUME_SIZE = intSliderToDouble(value, range.min, range.max, range.count);
+    ui->SmallVolumeDisplay->display(VOLUME_SIZE);
+}
+
+void MolboxGUI::on_HoleSizeSlider_valueChanged(int value)
+{
+    const SliderRange range = GetActualRange(ui, CODE_HOLE);
+    HOLE_SIZE = intSliderToDouble(value, range.min, range.max, range.count);
+    ui->HoleSizeDisplay->display(HOLE_SIZE);
+}
+
+void MolboxGUI::launchWithRadiusCheck(int mode, bool traced)
+{
+    if (!isAcceptableRanges(PARTICLE_RADIUS, VOLUME_SIZE))
+        CorrectRadius(ui, traced);
+    StartSimulation(SimulationArguments(mode));
+}
+
+void MolboxGUI::on_LaunchAnimaton_clicked()
+{
+    if (ui->SelectedAnimation1->isChecked())
+        launchWithRadiusCheck(1, true);
+    else if (ui->SelectedAnimation2->isChecked())
+        StartSimulation(SimulationArguments(2));
+    else if (ui->SelectedAnimation3->isChecked())
+        launchWithRadiusCheck(3, false);
+    else
+        ShowWarning("animationAsk", QString::fromUtf8("Выбор анимации"),
+                    QString::fromUtf8("Вы не выбрали режим"));
+}

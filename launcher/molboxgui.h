@@ -1,0 +1,53 @@
+#pragma once
+// The launcher window: a header with the logos above four pages — main menu,
+// about the authors, theory, and the demonstration page with its parameter
+// panel and launch button.
+
+#include <QMainWindow>
+
+namespace Ui {
+class MolboxGUI;
+}
+
+class MolboxGUI : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MolboxGUI(QWidget *parent = nullptr);
+    ~MolboxGUI() override;
+
+private slots:
+    // Page navigation.
+    void on_AnimationMenu_clicked();
+    void on_Theory_clicked();
+    void on_AboutButton_clicked();
+    void on_QuitButton_clicked();
+    void on_BackFromAbout_clicked();
+    void on_BackFromTheory_clicked();
+    void on_BackFromAnimation_clicked();
+
+    // Parameter panel.
+    void on_SelectedAnimation1_clicked();
+    void on_SelectedAnimation2_clicked();
+    void on_SelectedAnimation3_clicked();
+    void on_ParticleCountSlider_valueChanged(int value);
+    void on_ParticleRadiusSlider_valueChanged(int value);
+    void on_ParticleMaxVelocitySlider_valueChanged(int value);
+    void on_SmallVolumeSlider_valueChanged(int value);
+    void on_HoleSizeSlider_valueChanged(int value);
+
+    // Launch.
+    void on_LaunchAnimaton_clicked();
+
+private:
+    void removeFrames();
+    void hideDisplays();
+    void alignLayouts();
+    void sizeToScreen();
+    void applyStyleSheets();
+    void chooseDecayOrArrivalMode();
+    void launchWithRadiusCheck(int mode, bool traced);
+
+    Ui::MolboxGUI *ui;
+};

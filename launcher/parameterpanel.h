@@ -1,0 +1,61 @@
+#pragma once
+// The parameter panel of the demonstration page: the current gas parameters,
+// the mapping between slider positions and values in each mode, the defaults
+// of each mode, and the rule that decides whether the particles fit into the
+// small volume on this screen.
+
+namespace Ui {
+class MolboxGUI;
+}
+
+// Current values sent to the simulation program on launch.
+extern int PARTICLE_COUNT;         // number of particles
+extern double PARTICLE_RADIUS;     // particle radius, pixels
+extern double PARTICLE_VELOCITY;   // modes 1 and 3: bound of the initial velocity
+                                   // components; mode 2: the particle's speed; pixels/frame
+extern double VOLUME_SIZE;         // side of the small volume, fraction of the screen height
+extern double HOLE_SIZE;           // width of the hole, fraction of the screen height
+
+// A slider of `count` positions 0 .. count - 1 mapped linearly onto min .. max.
+struct SliderRange
+{
+    double min;
+    double max;
+    int count;
+};
+
+// Parameter codes used to look up a range.
+const char CODE_COUNT = 'c';
+const char CODE_RADIUS = 'r';
+const char CODE_SPEED = 's';
+const char CODE_VOLUME = 'v';
+const char CODE_HOLE = 'h';
+
+// Nearest slider position to `need` (halves away from zero).
+int doubleSliderToInt(double need, double min_desired, double max_desired, int count);
+
+// Value that slider position `value` stands for.
+double intSliderToDouble(int value, double min_desired, double max_desired, int count);
+
+// Range of parameter `type` in the checked mode (modes 1 and 3 when none is checked).
+SliderRange GetActualRange(Ui::MolboxGUI *ui, char type);
+
+// Gives every slider of the checked mode its range of positions.
+void SetSliderRanges(Ui::MolboxGUI *ui, bool allRows);
+
+// Moves the sliders of the checked mode to the mode's default values.
+void MakeDefaultParamValues(Ui::MolboxGUI *ui);
+
+// Recomputes all five current values and displays from the slider positions.
+void InitAllDisplays(Ui::MolboxGUI *ui);
+
+// Shows the count and small-volume rows if `value`, hides them otherwise;
+// shows the displays of the radius, speed and hole rows.
+void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, bool value);
+
+// True when PARTICLE_COUNT discs of radius R fit into three quarters of the
+// small volume of side V (fraction of the primary screen's height).
+bool isAcceptableRanges(double R, double V);
+
+// Largest radius that fills a fifth of that area; R is not used.
+double getAcceptableRadius(Ui::MolboxGUI *ui, double R, double V);
