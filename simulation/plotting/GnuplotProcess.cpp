@@ -1,0 +1,101 @@
+#include "GnuplotProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <utility>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* nullDevice = "/dev/null";
+
+// Standard input, output and error of the child on the null device.
+struct SilentStreams {
+    posix_spawn_file_actions_t actions;
+
+    SilentStreams()
+    {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, nullDevice, O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, nullDevice, O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, nullDevice, O_WRONLY, 0);
+    }
+    ~SilentStreams() { posix_spawn_file_actions_destroy(&actions); }
+};
+
+// The child starts with no signals blocked, whatever the calling thread blocks.
+struct CleanSignals {
+    posix_spawnattr_t attributes;
+
+    CleanSignals()
+    {
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    }
+    ~CleanSignals() { posix_spawnattr_destroy(&attributes); }
+};
+
+// waitpid, repeated when a signal interrupts it.
+pid_t waitForChild(pid_t child, int* status, int options)
+{
+    pid_t reaped = 0;
+    do {
+        reaped = waitpid(child, status, options);
+    } while (reaped < 0 && errno == EINTR);
+    return reaped;
+}
+
+} // namespace
+
+GnuplotProcess::GnuplotProcess(std::string scriptPath, std::string programPath)
+    : scriptPath(std::move(scriptPath)), programPath(std::move(programPath))
+{
+}
+
+GnuplotProcess::~GnuplotProcess()
+{
+    isRunning();
+}
+
+GnuplotProcess::StartResult GnuplotProcess::start()
+{
+    if (isRunning())
+        return StartResult::StillRunning;
+
+    SilentStreams streams;
+    CleanSignals signals;
+    char* const arguments[] = {programPath.data(), scriptPath.data(), nullptr};
+    pid_t started = 0;
+    if (posix_spawn(&started, programPath.c_str(), &streams.actions, &signals.attributes,
+                    arguments, environ) != 0)
+        return StartResult::Failed;
+    child = started;
+    return StartResult::Started;
+}
+
+bool GnuplotProcess::isRunning()
+{
+    if (child == 0)
+        return false;
+    if (waitForChild(child, nullptr, WNOHANG) == 0)
+        return true;
+    child = 0;
+    return false;
+}
+
+int GnuplotProcess::waitForExit()
+{
+    if (child == 0)
+        return -1;
+    int status = 0;
+    const pid_t reaped = waitForChild(child, &status, 0);
+    child = 0;
+    return reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+// gnuplot as delivered beside the program.
+inline const std::string gnuplotProgramPath = "./src/animation_part/gnuplot/bin/gnuplot";
+
+// Runs gnuplot on one script file in the background: no shell, no terminal
+// (standard input, output and error on /dev/null), and the caller never waits
+// for it. At most one gnuplot runs at a time, and every finished one is
+// reaped, so no processes pile up however fast the plot is refreshed.
+class GnuplotProcess {
+public:
+    enum class StartResult { Started, StillRunning, Failed };
+
+    explicit GnuplotProcess(std::string scriptPath, std::string programPath = gnuplotProgramPath);
+    ~GnuplotProcess();
+    GnuplotProcess(const GnuplotProcess&) = delete;
+    GnuplotProcess& operator=(const GnuplotProcess&) = delete;
+
+    // Starts gnuplot unless the previous one still runs. A program that is
+    // missing or cannot be run gives Failed and nothing else.
+    StartResult start();
+
+    // Reaps the last gnuplot if it has ended; true while it still runs.
+    bool isRunning();
+
+    // Blocks until the last gnuplot has ended and reaps it. Gives its exit
+    // status, or -1 when none was running or it was ended by a signal.
+    int waitForExit();
+
+    // The process id of the running gnuplot, or 0.
+    pid_t processId() const { return child; }
+
+private:
+    std::string scriptPath;
+    std::string programPath;
+    pid_t child = 0;
+};

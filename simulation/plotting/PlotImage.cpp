@@ -1,0 +1,14 @@
+#include "PlotImage.h"
+
+#include <filesystem>
+#include <iostream>
+
+void resetPlotImage(const std::string& blankPath, const std::string& imagePath)
+{
+    namespace fs = std::filesystem;
+    try {
+        fs::copy_file(blankPath, imagePath, fs::copy_options::overwrite_existing);
+    } catch (const fs::filesystem_error& e) {
+        std::cout << "Problems with copy image: " << e.what() << "\n";
+    }
+}

@@ -1,0 +1,119 @@
+#include "PlotScript.h"
+
+#include "NumberFormat.h"
+#include "PlotImage.h"
+#include "StatisticsFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+namespace {
+
+constexpr float rangeMargin = 10.0f;         // particles above or below the last count
+constexpr std::int32_t signalWindow = 60;    // seconds of signal kept in view
+
+const std::string dataStyle =
+    "set style line 1 \\\n"
+    "linecolor rgb '#000080' \\\n"
+    "linetype 1 linewidth 3 \\\n"
+    "pointtype 0\n";
+
+const std::string curveStyle =
+    "set style line 2 \\\n"
+    "linetype 1 linewidth 2 \\\n"
+    "linecolor rgb '#DC143C' \\\n"
+    "pointtype 0\n";
+
+const std::string pictureOutput =
+    "set term png size 720, 480\n"
+    "set output \"" + plotImagePath + "\"\n"
+    "set grid\n";
+
+const std::string footer =
+    "unset output\n"
+    "exit gnuplot\n";
+
+const std::string curveClause = " with linespoints linestyle 2 notitle, ";
+const std::string dataClause = " with linespoints linestyle 1 notitle\n";
+
+std::string quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
+
+std::string timeRangeLine(std::uint64_t frameCounter, std::size_t frameRate)
+{
+    return "set xrange[0:" + formatNumber(animationTime(frameCounter, frameRate)) + "]\n";
+}
+
+std::string plotLine(const std::string& curve, const std::string& dataPath)
+{
+    const std::string curvePart = curve.empty() ? "" : curve + curveClause;
+    return "plot " + curvePart + quoted(dataPath) + dataClause;
+}
+
+// N * exp(-decayConstant * x). An infinite constant (no particle left at the
+// fit) stands for the curve 0, and a constant that is not a number (no
+// particles at all) draws no curve: gnuplot cannot read "inf" or "nan".
+std::string decayCurve(std::size_t particleCount, float decayConstant)
+{
+    if (decayConstant == notFitted || std::isnan(decayConstant))
+        return "";
+    if (decayConstant == std::numeric_limits<float>::infinity())
+        return "0";
+    return std::to_string(particleCount) + " * exp(-" + formatNumber(decayConstant) + " * x)";
+}
+
+std::string arrivalCurve(float arrivalRate)
+{
+    if (arrivalRate == notFitted || !std::isfinite(arrivalRate))
+        return "";
+    return formatNumber(arrivalRate) + " * x";
+}
+
+std::string signalRangeLine(std::uint64_t frameCounter, std::size_t frameRate)
+{
+    const auto wholeSeconds = static_cast<std::int32_t>(frameCounter / frameRate);
+    const std::int32_t first = std::max(wholeSeconds - signalWindow, 0) + 1;
+    return "set xrange [" + std::to_string(first) + ":" + std::to_string(wholeSeconds) + "]\n";
+}
+
+} // namespace
+
+std::string decayScript(std::size_t particleCount, float lastCount,
+                        std::uint64_t frameCounter, std::size_t frameRate, float decayConstant)
+{
+    return dataStyle + curveStyle + pictureOutput
+         + "set yrange[" + formatNumber(lastCount - rangeMargin) + ":"
+         + std::to_string(particleCount) + "]\n"
+         + timeRangeLine(frameCounter, frameRate)
+         + plotLine(decayCurve(particleCount, decayConstant), countStatisticsPath)
+         + footer;
+}
+
+std::string arrivalScript(float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
+                          float arrivalRate)
+{
+    return dataStyle + curveStyle + pictureOutput
+         + "set yrange[0:" + formatNumber(lastCount + rangeMargin) + "]\n"
+         + timeRangeLine(frameCounter, frameRate)
+         + plotLine(arrivalCurve(arrivalRate), countStatisticsPath)
+         + footer;
+}
+
+std::string telegraphScript(std::uint64_t frameCounter, std::size_t frameRate)
+{
+    return dataStyle + pictureOutput
+         + "set yrange[-2:2]\n"
+         + signalRangeLine(frameCounter, frameRate)
+         + plotLine("", signalStatisticsPath)
+         + footer;
+}
+
+void writeScript(const std::string& path, const std::string& text)
+{
+    std::ofstream script(path, std::ios::out | std::ios::trunc);
+    script << text;
+}

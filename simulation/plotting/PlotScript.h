@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The gnuplot script of each mode, rewritten by the plot refresher at every
+// pass. gnuplot reads the statistics file and writes the 720 x 480 plot
+// picture named in the script.
+inline const std::string decayScriptPath = "./src/animation_part/gnuscript_mode1.txt";
+inline const std::string telegraphScriptPath = "./src/animation_part/gnuscript_mode2.txt";
+inline const std::string arrivalScriptPath = "./src/animation_part/gnuscript_mode3.txt";
+
+// The value of a fitted coefficient that has not been fitted yet; the
+// theoretical curve is left out of the plot until it has.
+inline constexpr float notFitted = -1.0f;
+
+// Mode 1: the small-volume count from ten below `lastCount` up to N, with the
+// curve N * exp(-decayConstant * x) once it has been fitted.
+std::string decayScript(std::size_t particleCount, float lastCount,
+                        std::uint64_t frameCounter, std::size_t frameRate, float decayConstant);
+
+// Mode 3: the large-volume count from 0 up to ten above `lastCount`, with the
+// line arrivalRate * x once it has been fitted.
+std::string arrivalScript(float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
+                          float arrivalRate);
+
+// Mode 2: the side signal over the last 59 whole seconds.
+std::string telegraphScript(std::uint64_t frameCounter, std::size_t frameRate);
+
+// Replaces the script file's contents; a file that cannot be written is
+// skipped silently.
+void writeScript(const std::string& path, const std::string& text);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+
+// Files of two space-separated columns, time and value, that gnuplot draws.
+inline const std::string countStatisticsPath = "./src/animation_part/statistics.dat";
+inline const std::string signalStatisticsPath = "./src/animation_part/statistics_mode2.dat";
+
+// One statistics file and the stream that writes it. The stream lives as long
+// as the writer but is open only for the duration of one record, so gnuplot
+// always finds complete records on disk. A file that cannot be opened loses
+// that record silently; the next record opens it afresh.
+class StatisticsFile {
+public:
+    explicit StatisticsFile(std::string path);
+
+    const std::string& path() const { return filePath; }
+
+    // Truncates the file to nothing (creating it if missing).
+    void empty();
+
+    // Modes 1 and 3: "time previousValue" when there is a previous value, then
+    // "time value".
+    void appendCount(float time, std::optional<std::uint64_t> previousValue, std::uint64_t value);
+
+    // Mode 2: "time lastSide" when the side has changed, then "time side".
+    void appendSignal(float time, int lastSide, int side);
+
+private:
+    bool openForAppend();
+    template <typename Value> void writeLine(float time, Value value);
+
+    std::string filePath;
+    std::ofstream statsStream;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// The side of the partition's centre line on which the tracked particle of
+// mode 2 is: +1 for the left half, -1 for the right half.
+inline constexpr int leftSide = 1;
+inline constexpr int rightSide = -1;
+
+// Side at a signal tick: the centre x is truncated toward zero to a whole
+// pixel first; a centre exactly on the line keeps the last recorded side.
+int signalSide(float centreX, float centreLine, int lastSide);
+
+// Side when the window thread starts: the untruncated centre x, and a centre
+// exactly on the line counts as left.
+int startSide(float centreX, float centreLine);

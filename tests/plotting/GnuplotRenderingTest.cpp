@@ -1,0 +1,136 @@
+// The scripts of all three modes run through the real gnuplot, started the way
+// the plot refresher starts it, in a folder laid out like the program's.
+#include "GnuplotProcess.h"
+#include "NumberFormat.h"
+#include "PlotImage.h"
+#include "PlotScript.h"
+#include "StatisticsFile.h"
+#include "NamedCase.h"
+#include "RunFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t frameRate = 30;
+constexpr std::uint32_t plotWidth = 720;    // pixels
+constexpr std::uint32_t plotHeight = 480;   // pixels
+
+struct PngSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+// Width and height from the IHDR chunk that follows the PNG signature.
+PngSize pngSize(const std::string& bytes)
+{
+    const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {};
+    return {bigEndian(bytes, 16), bigEndian(bytes, 20)};
+}
+
+struct RenderCase {
+    const char* name;
+    std::string scriptPath;
+    std::string script;
+};
+
+void PrintTo(const RenderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GnuplotRendering : public testing::TestWithParam<RenderCase> {
+protected:
+    void SetUp() override
+    {
+        fs::copy_file(BLANK_IMAGE_FILE, blankImagePath);
+        fs::create_directories(fs::path(gnuplotProgramPath).parent_path());
+        fs::create_symlink(GNUPLOT_EXECUTABLE, gnuplotProgramPath);
+        recordCounts();
+        recordSignal();
+    }
+
+    // A decay from 100 particles, one record per counting tick.
+    static void recordCounts()
+    {
+        StatisticsFile file(countStatisticsPath);
+        file.empty();
+        std::optional<std::uint64_t> previousValue;
+        std::uint64_t count = 100;
+        for (std::uint64_t frame = 0; frame <= 300; frame += 20) {
+            file.appendCount(animationTime(frame, frameRate), previousValue, count);
+            previousValue = count;
+            count -= count / 10;
+        }
+    }
+
+    // A side that changes every second signal tick.
+    static void recordSignal()
+    {
+        StatisticsFile file(signalStatisticsPath);
+        file.empty();
+        int lastSide = 1;
+        for (std::uint64_t frame = 0; frame <= 300; frame += 10) {
+            const int side = frame % 20 == 0 ? 1 : -1;
+            file.appendSignal(animationTime(frame, frameRate), lastSide, side);
+            lastSide = side;
+        }
+    }
+
+    RunFolder folder;
+};
+
+TEST_P(GnuplotRendering, DrawsA720By480Picture)
+{
+    resetPlotImage();
+    const std::string blank = readFile(plotImagePath);
+    writeScript(GetParam().scriptPath, GetParam().script);
+
+    GnuplotProcess gnuplot(GetParam().scriptPath);
+    ASSERT_EQ(gnuplot.start(), GnuplotProcess::StartResult::Started);
+    EXPECT_EQ(gnuplot.waitForExit(), 0) << "gnuplot rejected:\n" << GetParam().script;
+
+    const std::string picture = readFile(plotImagePath);
+    EXPECT_NE(picture, blank);
+    const PngSize size = pngSize(picture);
+    EXPECT_EQ(size.width, plotWidth);
+    EXPECT_EQ(size.height, plotHeight);
+}
+
+std::vector<RenderCase> renderCases()
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    return {
+        {"DecayBeforeTheFit", decayScriptPath, decayScript(100, 53.0f, 140, frameRate, notFitted)},
+        {"DecayFitted", decayScriptPath, decayScript(100, 21.0f, 300, frameRate, 0.0905f)},
+        {"DecayNegativeZero", decayScriptPath, decayScript(100, 100.0f, 300, frameRate, -0.0f)},
+        {"DecayInfinite", decayScriptPath, decayScript(100, 0.0f, 300, frameRate, infinity)},
+        {"DecayNotANumber", decayScriptPath, decayScript(0, 0.0f, 300, frameRate, std::nanf(""))},
+        {"ArrivalBeforeTheFit", arrivalScriptPath, arrivalScript(47.0f, 140, frameRate, notFitted)},
+        {"ArrivalFitted", arrivalScriptPath, arrivalScript(79.0f, 300, frameRate, 8.4375f)},
+        {"TelegraphFirstSeconds", telegraphScriptPath, telegraphScript(300, frameRate)},
+        {"TelegraphSlidingWindow", telegraphScriptPath, telegraphScript(3000, frameRate)},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GnuplotRendering, testing::ValuesIn(renderCases()),
+    caseName<RenderCase>);
+
+} // namespace

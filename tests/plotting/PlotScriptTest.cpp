@@ -1,0 +1,215 @@
+#include "PlotScript.h"
+
+#include "CommaLocale.h"
+#include "NamedCase.h"
+#include "RunFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t frameRate = 30;
+constexpr float infinity = std::numeric_limits<float>::infinity();
+const float notANumber = std::nanf("");
+
+const std::string decayHeader =
+    "set style line 1 \\\n"
+    "linecolor rgb '#000080' \\\n"
+    "linetype 1 linewidth 3 \\\n"
+    "pointtype 0\n"
+    "set style line 2 \\\n"
+    "linetype 1 linewidth 2 \\\n"
+    "linecolor rgb '#DC143C' \\\n"
+    "pointtype 0\n"
+    "set term png size 720, 480\n"
+    "set output \"./src/animation_part/plots/gnuplot.png\"\n"
+    "set grid\n";
+
+const std::string telegraphHeader =
+    "set style line 1 \\\n"
+    "linecolor rgb '#000080' \\\n"
+    "linetype 1 linewidth 3 \\\n"
+    "pointtype 0\n"
+    "set term png size 720, 480\n"
+    "set output \"./src/animation_part/plots/gnuplot.png\"\n"
+    "set grid\n"
+    "set yrange[-2:2]\n";
+
+const std::string footer = "unset output\nexit gnuplot\n";
+
+const std::string countData = "\"./src/animation_part/statistics.dat\" with linespoints linestyle 1 notitle";
+const std::string dataOnlyPlot = "plot " + countData;
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string firstLines(const std::string& text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t line = 0; line < count; ++line)
+        end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+TEST(PlotScript, HeadersHaveTheirLengthsWithLineFeeds)
+{
+    const std::string decay = decayScript(100, 61.0f, 300, frameRate, 0.0905f);
+    EXPECT_EQ(firstLines(decay, 11), decayHeader);
+    EXPECT_EQ(firstLines(decay, 11).size(), 252u);
+    EXPECT_EQ(firstLines(arrivalScript(0.0f, 0, frameRate, notFitted), 11), decayHeader);
+
+    const std::string telegraph = telegraphScript(0, frameRate);
+    EXPECT_EQ(firstLines(telegraph, 8), telegraphHeader);
+    EXPECT_EQ(firstLines(telegraph, 8).size(), 187u);
+}
+
+TEST(PlotScript, DecayExampleIsWrittenByteForByte)
+{
+    EXPECT_EQ(decayScript(100, 61.0f, 300, frameRate, 0.0905f),
+              decayHeader
+              + "set yrange[51:100]\n"
+                "set xrange[0:10]\n"
+                "plot 100 * exp(-0.0905 * x) with linespoints linestyle 2 notitle, " + countData + "\n"
+              + footer);
+}
+
+TEST(PlotScript, TelegraphScriptIsWrittenByteForByte)
+{
+    EXPECT_EQ(telegraphScript(1830, frameRate),
+              telegraphHeader
+              + "set xrange [2:61]\n"
+                "plot \"./src/animation_part/statistics_mode2.dat\" with linespoints linestyle 1 notitle\n"
+              + footer);
+}
+
+struct VariableLinesCase {
+    const char* name;
+    std::string script;
+    std::string yRange;
+    std::string xRange;
+    std::string plot;
+};
+
+void PrintTo(const VariableLinesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CountScriptLines : public testing::TestWithParam<VariableLinesCase> {};
+
+TEST_P(CountScriptLines, FollowTheHeaderAndPrecedeTheFooter)
+{
+    const VariableLinesCase& c = GetParam();
+    const std::vector<std::string> lines = linesOf(c.script);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[11], c.yRange);
+    EXPECT_EQ(lines[12], c.xRange);
+    EXPECT_EQ(lines[13], c.plot);
+    EXPECT_EQ(c.script.substr(c.script.size() - footer.size()), footer);
+}
+
+std::vector<VariableLinesCase> countScriptCases()
+{
+    return {
+        {"DecayFirstPass", decayScript(1000, 1000.0f, 0, frameRate, notFitted),
+         "set yrange[990:1000]", "set xrange[0:0]", dataOnlyPlot},
+        {"DecayNearlyEmpty", decayScript(100, 5.0f, 3020, frameRate, 0.0905f),
+         "set yrange[-5:100]", "set xrange[0:100.667]",
+         "plot 100 * exp(-0.0905 * x) with linespoints linestyle 2 notitle, " + countData},
+        {"DecayBeforeTheFit", decayScript(100, 80.0f, 140, frameRate, notFitted),
+         "set yrange[70:100]", "set xrange[0:4.66667]", dataOnlyPlot},
+        // No particle left the small volume by the fit: the curve stays at N.
+        {"DecayNegativeZero", decayScript(100, 100.0f, 160, frameRate, -0.0f),
+         "set yrange[90:100]", "set xrange[0:5.33333]",
+         "plot 100 * exp(--0 * x) with linespoints linestyle 2 notitle, " + countData},
+        // All particles left by the fit: the curve is 0 after the start.
+        {"DecayInfinite", decayScript(100, 0.0f, 160, frameRate, infinity),
+         "set yrange[-10:100]", "set xrange[0:5.33333]",
+         "plot 0 with linespoints linestyle 2 notitle, " + countData},
+        // No particles at all: the fit is not a number and there is no curve.
+        {"DecayNotANumber", decayScript(0, 0.0f, 160, frameRate, notANumber),
+         "set yrange[-10:0]", "set xrange[0:5.33333]", dataOnlyPlot},
+        {"ArrivalFirstPass", arrivalScript(0.0f, 0, frameRate, notFitted),
+         "set yrange[0:10]", "set xrange[0:0]", dataOnlyPlot},
+        {"ArrivalFitted", arrivalScript(37.0f, 300, frameRate, 3.375f),
+         "set yrange[0:47]", "set xrange[0:10]",
+         "plot 3.375 * x with linespoints linestyle 2 notitle, " + countData},
+        {"ArrivalZeroSlope", arrivalScript(0.0f, 160, frameRate, 0.0f),
+         "set yrange[0:10]", "set xrange[0:5.33333]",
+         "plot 0 * x with linespoints linestyle 2 notitle, " + countData},
+        {"ArrivalNotANumber", arrivalScript(0.0f, 160, frameRate, notANumber),
+         "set yrange[0:10]", "set xrange[0:5.33333]", dataOnlyPlot},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, CountScriptLines, testing::ValuesIn(countScriptCases()),
+    caseName<VariableLinesCase>);
+
+struct SignalRangeCase {
+    std::uint64_t frameCounter;
+    std::string xRange;
+};
+
+void PrintTo(const SignalRangeCase& c, std::ostream* out)
+{
+    *out << c.frameCounter << " frames";
+}
+
+class TelegraphTimeRange : public testing::TestWithParam<SignalRangeCase> {};
+
+TEST_P(TelegraphTimeRange, ShowsTheLastWholeSeconds)
+{
+    const std::vector<std::string> lines = linesOf(telegraphScript(GetParam().frameCounter, frameRate));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[8], GetParam().xRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, TelegraphTimeRange, testing::Values(
+    SignalRangeCase{0, "set xrange [1:0]"},
+    SignalRangeCase{29, "set xrange [1:0]"},
+    SignalRangeCase{30, "set xrange [1:1]"},
+    SignalRangeCase{59, "set xrange [1:1]"},
+    SignalRangeCase{1800, "set xrange [1:60]"},
+    SignalRangeCase{1859, "set xrange [2:61]"},
+    SignalRangeCase{3000, "set xrange [41:100]"}));
+
+TEST(PlotScript, NumbersIgnoreACommaLocale)
+{
+    const CommaLocale germanLike;
+    const std::vector<std::string> lines = linesOf(decayScript(12000, 11990.5f, 20, frameRate, 0.0905f));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[11], "set yrange[11980.5:12000]");
+    EXPECT_EQ(lines[12], "set xrange[0:0.666667]");
+    EXPECT_EQ(lines[13], "plot 12000 * exp(-0.0905 * x) with linespoints linestyle 2 notitle, " + countData);
+}
+
+TEST(PlotScript, WritingReplacesTheWholeFile)
+{
+    RunFolder folder;
+    writeFile(decayScriptPath, std::string(2000, '#'));
+    const std::string script = decayScript(100, 61.0f, 300, frameRate, 0.0905f);
+    writeScript(decayScriptPath, script);
+    EXPECT_EQ(readFile(decayScriptPath), script);
+}
+
+TEST(PlotScript, WritingIntoAMissingFolderIsSilent)
+{
+    RunFolder folder;
+    std::filesystem::remove_all("./src");
+    writeScript(telegraphScriptPath, telegraphScript(0, frameRate));
+    EXPECT_FALSE(std::filesystem::exists(telegraphScriptPath));
+}
+
+} // namespace
