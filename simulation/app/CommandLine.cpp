@@ -1,0 +1,100 @@
+#include "CommandLine.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::size_t gasArgumentCount = 7;
+constexpr std::size_t telegraphArgumentCount = 5;
+
+// Thrown when an argument cannot be used; carries the message.
+struct UnusableArgument {
+    std::string message;
+};
+
+UnusableArgument unusable(const std::vector<std::string>& args, std::size_t position,
+                          const std::string& why)
+{
+    return {"argument " + std::to_string(position) + " (\"" + args[position] + "\") " + why};
+}
+
+int toInt(const std::vector<std::string>& args, std::size_t position)
+{
+    try {
+        return std::stoi(args[position]);
+    } catch (const std::invalid_argument&) {
+        throw unusable(args, position, "is not a number");
+    } catch (const std::out_of_range&) {
+        throw unusable(args, position, "is out of range");
+    }
+}
+
+float toFloat(const std::vector<std::string>& args, std::size_t position)
+{
+    try {
+        return std::stof(args[position]);
+    } catch (const std::invalid_argument&) {
+        throw unusable(args, position, "is not a number");
+    } catch (const std::out_of_range&) {
+        throw unusable(args, position, "is out of range");
+    }
+}
+
+CommandLine::GasParameters gasParameters(const std::vector<std::string>& args)
+{
+    CommandLine::GasParameters p;
+    const int count = toInt(args, 2);
+    if (count < 0)
+        throw unusable(args, 2, "is a negative particle count");
+    p.particleCount = static_cast<std::size_t>(count);
+    p.particleRadius = toFloat(args, 3);
+    p.maxInitialSpeed = toFloat(args, 4);
+    p.smallVolumeFraction = toFloat(args, 5);
+    p.holeFraction = toFloat(args, 6);
+    return p;
+}
+
+CommandLine::TelegraphParameters telegraphParameters(const std::vector<std::string>& args)
+{
+    CommandLine::TelegraphParameters p;
+    p.particleRadius = toFloat(args, 2);
+    // The number of other discs is 400 / radius: only a finite radius above 0 gives one.
+    if (!std::isfinite(p.particleRadius) || !(p.particleRadius > 0.0f))
+        throw unusable(args, 2, "is not a radius above 0");
+    p.speed = toFloat(args, 3);
+    p.holeFraction = toFloat(args, 4);
+    return p;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args)
+{
+    CommandLine result;
+    if (args.size() < 2)
+        return result;
+    try {
+        result.mode = toInt(args, 1);
+        switch (result.mode) {
+        case 1:
+        case 3:
+            if (args.size() != gasArgumentCount)
+                return result;
+            result.gas = gasParameters(args);
+            break;
+        case 2:
+            if (args.size() != telegraphArgumentCount)
+                return result;
+            result.telegraph = telegraphParameters(args);
+            break;
+        default:
+            return result;
+        }
+        result.action = CommandLine::Action::Run;
+    } catch (const UnusableArgument& e) {
+        result.action = CommandLine::Action::Error;
+        result.error = e.message;
+    }
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Segment.h"
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/Color.hpp>
+
+#include <cstddef>
+
+// One hard disc of the gas: its velocity (pixels per frame) and the drawable
+// circle whose position is the disc's centre. All discs have the same mass.
+struct Particle {
+    sf::Vector2f velocity;
+    sf::CircleShape shape;
+
+    Particle(sf::Vector2f centre, sf::Vector2f velocity, float radius, sf::Color fill,
+             std::size_t pointCount);
+
+    sf::Vector2f centre() const { return shape.getPosition(); }
+    float radius() const { return shape.getRadius(); }
+
+    // Elastic collision of equal masses: swaps the velocity components along
+    // the line of centres while the two discs touch and approach each other.
+    void collide(Particle& other);
+
+    // Reflects the velocity in the segment's normal when the disc's bounding
+    // square meets the segment and the disc moves against the normal.
+    void reflectFromSegment(const Segment& segment);
+
+    // One frame of motion.
+    void move() { shape.move(velocity); }
+};

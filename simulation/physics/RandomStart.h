@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Particle.h"
+#include "Vessel.h"
+
+#include <SFML/Graphics/Color.hpp>
+
+#include <cstddef>
+#include <random>
+#include <vector>
+
+// Number of polygon points of every drawn disc.
+constexpr std::size_t circlePointCount = 20;
+
+// The start of the decay and arrival demonstrations: `particleCount` discs at
+// uniformly random places inside the small volume (far enough from its walls
+// not to touch an inner face), each velocity component uniform in
+// [-maxInitialSpeed, maxInitialSpeed). Discs may overlap each other.
+// The engine is a 32-bit generator; the program hands in a std::mt19937
+// seeded from std::random_device, tests a seeded or constant one.
+template <class Engine>
+std::vector<Particle> randomStart(const Vessel& vessel, std::size_t particleCount,
+                                  float particleRadius, float maxInitialSpeed,
+                                  sf::Color particleColor, Engine& engine)
+{
+    const Vessel::Region region = vessel.startRegion(particleRadius);
+    std::uniform_real_distribution<float> sum(region.sumMin, region.sumMax);
+    std::uniform_real_distribution<float> difference(region.differenceMin, region.differenceMax);
+    std::uniform_real_distribution<float> velocity(-maxInitialSpeed, maxInitialSpeed);
+
+    std::vector<Particle> particles;
+    particles.reserve(particleCount);
+    for (std::size_t i = 0; i < particleCount; ++i) {
+        const float s = sum(engine);
+        const float d = difference(engine);
+        const sf::Vector2f centre{(s + d) / 2, (s - d) / 2};
+        const float vx = velocity(engine);
+        const float vy = velocity(engine);
+        particles.emplace_back(centre, sf::Vector2f{vx, vy}, particleRadius, particleColor,
+                               circlePointCount);
+    }
+    return particles;
+}

@@ -1,0 +1,60 @@
+#include "ShapesIntersect.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Corners = std::array<sf::Vector2f, 4>;
+
+Corners transformedCorners(const sf::Shape& shape)
+{
+    const sf::FloatRect b = shape.getLocalBounds();
+    const sf::Transform& t = shape.getTransform();
+    return {t.transformPoint(b.left, b.top), t.transformPoint(b.left + b.width, b.top),
+            t.transformPoint(b.left + b.width, b.top + b.height),
+            t.transformPoint(b.left, b.top + b.height)};
+}
+
+sf::Vector2f normalised(sf::Vector2f axis)
+{
+    const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+    return length != 0.0f ? axis / length : axis;
+}
+
+struct Interval {
+    float min, max;
+};
+
+Interval project(const Corners& corners, sf::Vector2f axis)
+{
+    Interval r{corners[0].x * axis.x + corners[0].y * axis.y, 0.0f};
+    r.max = r.min;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const float p = corners[i].x * axis.x + corners[i].y * axis.y;
+        r.min = std::min(r.min, p);
+        r.max = std::max(r.max, p);
+    }
+    return r;
+}
+
+}  // namespace
+
+bool shapesIntersect(const sf::Shape& a, const sf::Shape& b)
+{
+    const Corners ca = transformedCorners(a);
+    const Corners cb = transformedCorners(b);
+    const std::array<sf::Vector2f, 4> axes = {
+        normalised(ca[1] - ca[0]), normalised(ca[3] - ca[0]),
+        normalised(cb[1] - cb[0]), normalised(cb[3] - cb[0])};
+
+    for (sf::Vector2f axis : axes) {
+        const Interval pa = project(ca, axis);
+        const Interval pb = project(cb, axis);
+        const float gap = pa.max < pb.min ? pb.min - pa.max : pa.min - pb.max;
+        if (gap > 0.0f)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "Vessel.h"
+
+#include <cmath>
+
+namespace {
+
+const double sqrt2 = std::sqrt(2.0);
+const float invSqrt2 = 0.70710677f;
+
+const float fractionOfWidthForMargin = 0.01f;
+const float fractionOfHeightForMargin = 0.01f;
+const float fractionOfHeightForWall = 0.01f;
+const float fractionOfHeightForLargeSide = 0.8f;
+const float turnedDegrees = 315.0f;
+
+Wall makeWall(double x, double y, float width, float height, float rotation,
+              sf::Vector2f normal, sf::Color color)
+{
+    Wall wall;
+    wall.shape.setPosition(static_cast<float>(x), static_cast<float>(y));
+    wall.shape.setSize({width, height});
+    wall.shape.setRotation(rotation);
+    wall.shape.setFillColor(color);
+    wall.normal = normal;
+    return wall;
+}
+
+}  // namespace
+
+Vessel::Vessel(unsigned screenWidth, unsigned screenHeight, float smallVolumeFraction,
+               float holeFraction)
+{
+    const float W = static_cast<float>(screenWidth);
+    const float H = static_cast<float>(screenHeight);
+    marginX = fractionOfWidthForMargin * W;
+    marginY = fractionOfHeightForMargin * H;
+    wallThickness = fractionOfHeightForWall * H;
+    smallVolumeSide = smallVolumeFraction * H;
+    holeWidth = holeFraction * H;
+    partitionPieceLength = (smallVolumeSide - holeWidth) / 2;
+    largeVolumeSide = fractionOfHeightForLargeSide * H;
+    largeWallLength = static_cast<float>(largeVolumeSide - smallVolumeSide / sqrt2);
+
+    const double x0 = marginX, y0 = marginY, a = smallVolumeSide, t = wallThickness;
+    const double s1 = x0 + y0 + a / sqrt2;
+    const double s2 = s1 + sqrt2 * a;
+    const double d1 = x0 - y0 - a / sqrt2;
+    const double d2 = x0 - y0 + a / sqrt2;
+    membership_ = {static_cast<float>(s1 + sqrt2 * t), static_cast<float>(s2 + sqrt2 * t),
+                   static_cast<float>(d1 + sqrt2 * t), static_cast<float>(d2 - sqrt2 * t)};
+
+    buildWalls();
+    buildOverlays();
+}
+
+void Vessel::buildWalls()
+{
+    const double x0 = marginX, y0 = marginY, a = smallVolumeSide, t = wallThickness;
+    const double g = partitionPieceLength, h = holeWidth, L = largeVolumeSide;
+    const float af = smallVolumeSide, tf = wallThickness, gf = partitionPieceLength;
+    const float Lf = largeVolumeSide;
+    const sf::Vector2f upLeft{-invSqrt2, -invSqrt2}, downRight{invSqrt2, invSqrt2};
+    const sf::Vector2f upRight{invSqrt2, -invSqrt2}, downLeft{-invSqrt2, invSqrt2};
+    const double p7x = x0 + a / sqrt2 - sqrt2 * t, p7y = y0 + sqrt2 * a - sqrt2 * t;
+    const double p9x = p7x + (g + h) / sqrt2, p9y = p7y - (g + h) / sqrt2;
+    const double cx = x0 + a / (2 * sqrt2), cy = y0 + a / (2 * sqrt2);
+    const float r = turnedDegrees;
+    const sf::Color c = wallColor;
+
+    walls = {
+        // upper-left side: outer face, inner face
+        makeWall(x0, y0 + a / sqrt2, af, tf, r, upLeft, c),
+        makeWall(x0 + t / sqrt2, y0 + a / sqrt2 + t / sqrt2, af, tf, r, downRight, c),
+        // lower-left side: inner face, outer face
+        makeWall(x0 + t / sqrt2, y0 + a / sqrt2 - t / sqrt2, tf, af, r, upRight, c),
+        makeWall(x0, y0 + a / sqrt2, tf, af, r, downLeft, c),
+        // upper-right side: inner face, outer face
+        makeWall(x0 + a / sqrt2 - sqrt2 * t, y0 + sqrt2 * t, tf, af, r, downLeft, c),
+        makeWall(x0 + a / sqrt2 - t / sqrt2, y0 + t / sqrt2, tf, af, r, upRight, c),
+        // partition piece at the bottom corner: inner face, outer face
+        makeWall(p7x, p7y, gf, tf, r, upLeft, c),
+        makeWall(x0 + a / sqrt2 - t / sqrt2, y0 + sqrt2 * a - t / sqrt2, gf, tf, r, downRight, c),
+        // partition piece at the right corner: inner face, outer face
+        makeWall(p9x, p9y, gf, tf, r, upLeft, c),
+        makeWall(p9x + t / sqrt2, p9y + t / sqrt2, gf, tf, r, downRight, c),
+        // the two edges of the hole
+        makeWall(p7x + (g - t) / sqrt2, p7y - (g - t) / sqrt2, tf, 2 * tf, r, upRight, c),
+        makeWall(p9x, p9y, tf, 2 * tf, r, downLeft, c),
+        // large volume: left, bottom, right, top
+        makeWall(cx, y0 + 3 * a / (2 * sqrt2), 2 * tf, largeWallLength, 0, {1, 0}, c),
+        makeWall(cx, cy + L - 2 * t, Lf, 2 * tf, 0, {0, -1}, c),
+        makeWall(cx + L - 2 * t, cy, 2 * tf, Lf, 0, {-1, 0}, c),
+        makeWall(x0 + 3 * a / (2 * sqrt2), cy, largeWallLength, 2 * tf, 0, {0, 1}, c),
+    };
+    twinFace = {1, 0, 3, 2, 5, 4, 7, 6, 9, 8, noTwin, noTwin, noTwin, noTwin, noTwin, noTwin};
+}
+
+void Vessel::buildOverlays()
+{
+    const double x0 = marginX, y0 = marginY, a = smallVolumeSide, t = wallThickness;
+
+    largeVolumeShape.setPosition(static_cast<float>(x0 + a / (2 * sqrt2)),
+                                 static_cast<float>(y0 + a / (2 * sqrt2)));
+    largeVolumeShape.setSize({largeVolumeSide, largeVolumeSide});
+    largeVolumeShape.setFillColor(largeVolumeTint);
+
+    smallVolumeShape.setPosition(static_cast<float>(x0 + 2 * sqrt2 * t),
+                                 static_cast<float>(y0 + a / sqrt2));
+    const float inner = smallVolumeSide - 2 * wallThickness;
+    smallVolumeShape.setSize({inner, inner});
+    smallVolumeShape.setRotation(turnedDegrees);
+    smallVolumeShape.setFillColor(smallVolumeTint);
+}
+
+bool Vessel::inSmallVolume(sf::Vector2f p) const
+{
+    const float sum = p.x + p.y;
+    const float difference = p.x - p.y;
+    return membership_.sumMin <= sum && sum <= membership_.sumMax &&
+           membership_.differenceMin <= difference && difference <= membership_.differenceMax;
+}
+
+std::size_t Vessel::countInSmallVolume(const std::vector<Particle>& particles) const
+{
+    std::size_t n = 0;
+    for (const Particle& p : particles)
+        if (inSmallVolume(p.centre()))
+            ++n;
+    return n;
+}
+
+Vessel::Region Vessel::startRegion(float particleRadius) const
+{
+    const double x0 = marginX, y0 = marginY, a = smallVolumeSide;
+    const double inset = sqrt2 * (2.0 * wallThickness + particleRadius);
+    const double s1 = x0 + y0 + a / sqrt2;
+    const double s2 = s1 + sqrt2 * a;
+    const double d1 = x0 - y0 - a / sqrt2;
+    const double d2 = x0 - y0 + a / sqrt2;
+    return {static_cast<float>(s1 + inset), static_cast<float>(s2 - inset),
+            static_cast<float>(d1 + inset), static_cast<float>(d2 - inset)};
+}

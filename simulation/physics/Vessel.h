@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Particle.h"
+#include "Wall.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+// The vessel of the decay and arrival demonstrations: a square large volume
+// with a small square, turned by 45 degrees, set into its top-left corner.
+// The small square's side that faces the large volume (the partition) has a
+// hole in its middle. All lengths are window pixels.
+class Vessel {
+public:
+    static constexpr std::size_t wallCount = 16;
+    static constexpr int noTwin = -1;
+
+    sf::Color wallColor{220, 20, 60, 255};
+    sf::Color smallVolumeTint{255, 0, 0, 50};
+    sf::Color largeVolumeTint{135, 206, 235, 150};
+
+    float marginX;               // x0
+    float marginY;               // y0
+    float wallThickness;         // t: one face of a small-square side
+    float smallVolumeSide;       // a
+    float holeWidth;             // h
+    float partitionPieceLength;  // g = (a - h) / 2
+    float largeVolumeSide;       // L
+    float largeWallLength;       // L - a/sqrt2
+
+    // The faces in the order of the collision pass.
+    std::vector<Wall> walls;
+    // For each face, the index of the other face of the same small-square
+    // side (the two faces of one side), or noTwin.
+    std::array<int, wallCount> twinFace;
+
+    sf::RectangleShape smallVolumeShape;
+    sf::RectangleShape largeVolumeShape;
+
+    // Bounds of the rotated coordinates sum = x + y and difference = x - y.
+    struct Region {
+        float sumMin, sumMax, differenceMin, differenceMax;
+    };
+
+    Vessel(unsigned screenWidth, unsigned screenHeight, float smallVolumeFraction,
+           float holeFraction);
+
+    // True when (x, y) counts as inside the small volume; bounds inclusive.
+    bool inSmallVolume(sf::Vector2f point) const;
+    std::size_t countInSmallVolume(const std::vector<Particle>& particles) const;
+
+    // The membership bounds themselves.
+    const Region& smallVolumeRegion() const { return membership_; }
+
+    // Where the random start may place the centre of a disc of this radius.
+    Region startRegion(float particleRadius) const;
+
+private:
+    Region membership_;
+
+    void buildWalls();
+    void buildOverlays();
+};

@@ -1,0 +1,131 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "Molsim_project");
+    return parseCommandLine(args);
+}
+
+struct ActionCase {
+    const char* name;
+    std::vector<std::string> args;
+    Action expected;
+    int mode;
+};
+
+class CommandLineActions : public testing::TestWithParam<ActionCase> {};
+
+TEST_P(CommandLineActions, DecideBetweenQuietExitErrorAndRun)
+{
+    const ActionCase& c = GetParam();
+    const CommandLine cl = parse(c.args);
+    EXPECT_EQ(cl.action, c.expected) << c.name;
+    if (c.expected == Action::Run) {
+        EXPECT_EQ(cl.mode, c.mode) << c.name;
+    }
+    EXPECT_EQ(cl.error.empty(), c.expected != Action::Error) << c.name << ": " << cl.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineActions,
+    testing::Values(
+        ActionCase{"no arguments", {}, Action::QuietExit, 0},
+        ActionCase{"mode 1 with five values", {"1", "1000", "3", "5", "0.233333", "0.04998"},
+                   Action::Run, 1},
+        ActionCase{"mode 1 with four values", {"1", "1000", "3", "5", "0.233333"},
+                   Action::QuietExit, 0},
+        ActionCase{"mode 1 with six values", {"1", "1000", "3", "5", "0.2", "0.04", "7"},
+                   Action::QuietExit, 0},
+        ActionCase{"mode 2 with three values", {"2", "25", "20", "0.39976"}, Action::Run, 2},
+        ActionCase{"mode 2 with five values", {"2", "1000", "3", "5", "0.2", "0.04"},
+                   Action::QuietExit, 0},
+        ActionCase{"mode 3 with five values", {"3", "1000", "6", "5", "0.5", "0.04998"},
+                   Action::Run, 3},
+        ActionCase{"mode 4", {"4", "1000", "3", "5", "0.2", "0.04"}, Action::QuietExit, 0},
+        ActionCase{"mode 0", {"0", "25", "20", "0.4"}, Action::QuietExit, 0},
+        ActionCase{"mode written 01", {"01", "1000", "3", "5", "0.2", "0.04"}, Action::Run, 1},
+        ActionCase{"mode after a blank", {" 3", "1000", "3", "5", "0.2", "0.04"}, Action::Run,
+                   3},
+        ActionCase{"mode 1 alone", {"1"}, Action::QuietExit, 0},
+        ActionCase{"mode not a number", {"one", "1000", "3", "5", "0.2", "0.04"}, Action::Error,
+                   0},
+        ActionCase{"mode out of range", {"99999999999", "25", "20", "0.4"}, Action::Error, 0},
+        ActionCase{"count not a number", {"1", "many", "3", "5", "0.2", "0.04"}, Action::Error,
+                   0},
+        ActionCase{"count out of range", {"1", "3000000000", "3", "5", "0.2", "0.04"},
+                   Action::Error, 0},
+        ActionCase{"negative count", {"3", "-5", "3", "5", "0.2", "0.04"}, Action::Error, 0},
+        ActionCase{"radius not a number", {"1", "1000", "r", "5", "0.2", "0.04"}, Action::Error,
+                   0},
+        ActionCase{"hole out of range", {"1", "1000", "3", "5", "0.2", "1e99"}, Action::Error,
+                   0},
+        ActionCase{"empty argument", {"2", "25", "", "0.4"}, Action::Error, 0},
+        ActionCase{"mode 2 radius 0", {"2", "0", "20", "0.4"}, Action::Error, 0},
+        ActionCase{"mode 2 negative radius", {"2", "-3", "20", "0.4"}, Action::Error, 0},
+        ActionCase{"mode 2 infinite radius", {"2", "inf", "20", "0.4"}, Action::Error, 0},
+        ActionCase{"mode 2 radius not a number value", {"2", "nan", "20", "0.4"}, Action::Error,
+                   0},
+        ActionCase{"mode 2 hole 0", {"2", "25", "20", "0"}, Action::Run, 2},
+        ActionCase{"count 0", {"1", "0", "3", "5", "0.2", "0.04"}, Action::Run, 1}),
+    [](const testing::TestParamInfo<ActionCase>& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(CommandLine, ConvertsTheGasValuesInOrder)
+{
+    const CommandLine cl = parse({"1", "1000", "3", "5", "0.233333", "0.04998"});
+    EXPECT_EQ(cl.gas.particleCount, 1000u);
+    EXPECT_EQ(cl.gas.particleRadius, 3.0f);
+    EXPECT_EQ(cl.gas.maxInitialSpeed, 5.0f);
+    EXPECT_EQ(cl.gas.smallVolumeFraction, 0.233333f);
+    EXPECT_EQ(cl.gas.holeFraction, 0.04998f);
+}
+
+TEST(CommandLine, ConvertsTheTelegraphValuesInOrder)
+{
+    const CommandLine cl = parse({"2", "25", "20", "0.39976"});
+    EXPECT_EQ(cl.telegraph.particleRadius, 25.0f);
+    EXPECT_EQ(cl.telegraph.speed, 20.0f);
+    EXPECT_EQ(cl.telegraph.holeFraction, 0.39976f);
+}
+
+TEST(CommandLine, TakesTheLongestValidPrefix)
+{
+    const CommandLine cl = parse({"3", "10.7", " 12abc", "2.5e0x", "0.3x", "  .5"});
+    ASSERT_EQ(cl.action, Action::Run);
+    EXPECT_EQ(cl.gas.particleCount, 10u);
+    EXPECT_EQ(cl.gas.particleRadius, 12.0f);
+    EXPECT_EQ(cl.gas.maxInitialSpeed, 2.5f);
+    EXPECT_EQ(cl.gas.smallVolumeFraction, 0.3f);
+    EXPECT_EQ(cl.gas.holeFraction, 0.5f);
+}
+
+TEST(CommandLine, TheErrorNamesTheArgument)
+{
+    const CommandLine cl = parse({"1", "1000", "3", "fast", "0.2", "0.04"});
+    ASSERT_EQ(cl.action, Action::Error);
+    EXPECT_NE(cl.error.find("argument 4"), std::string::npos) << cl.error;
+    EXPECT_NE(cl.error.find("\"fast\""), std::string::npos) << cl.error;
+    EXPECT_EQ(cl.error.find('\n'), std::string::npos) << "one line";
+}
+
+TEST(CommandLine, ValuesTheLauncherNeverSendsStillRun)
+{
+    // Only unusable arguments are refused; ranges are not checked.
+    const CommandLine cl = parse({"1", "5", "-2", "-1", "2", "3"});
+    EXPECT_EQ(cl.action, Action::Run);
+}
+
+}  // namespace
