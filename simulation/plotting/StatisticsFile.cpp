@@ -1,6 +1,7 @@
 #include "StatisticsFile.h"
 
 #include "NumberFormat.h"
+#include "TelegraphSide.h"
 
 #include <locale>
 #include <utility>
@@ -27,14 +28,16 @@ void StatisticsFile::appendCount(float time, std::optional<std::uint64_t> previo
     statsStream.close();
 }
 
-void StatisticsFile::appendSignal(float time, int lastSide, int side)
+int StatisticsFile::appendSignal(float time, float centreX, float centreLine, int lastSide)
 {
+    const int side = signalSide(centreX, centreLine, lastSide);
     if (!openForAppend())
-        return;
+        return side;
     if (side != lastSide)
         writeLine(time, lastSide);
     writeLine(time, side);
     statsStream.close();
+    return side;
 }
 
 bool StatisticsFile::openForAppend()

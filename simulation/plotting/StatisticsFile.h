@@ -26,8 +26,10 @@ public:
     // "time value".
     void appendCount(float time, std::optional<std::uint64_t> previousValue, std::uint64_t value);
 
-    // Mode 2: "time lastSide" when the side has changed, then "time side".
-    void appendSignal(float time, int lastSide, int side);
+    // Mode 2: works out the tracked particle's side from its centre x (see
+    // signalSide), writes "time lastSide" when the side has changed, then
+    // "time side", and gives the side, which becomes the next `lastSide`.
+    int appendSignal(float time, float centreX, float centreLine, int lastSide);
 
 private:
     bool openForAppend();

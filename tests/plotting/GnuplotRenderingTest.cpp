@@ -81,16 +81,16 @@ protected:
         }
     }
 
-    // A side that changes every second signal tick.
+    // A particle that changes sides at every second signal tick.
     static void recordSignal()
     {
+        constexpr float centreLine = 508.8f;
         StatisticsFile file(signalStatisticsPath);
         file.empty();
         int lastSide = 1;
         for (std::uint64_t frame = 0; frame <= 300; frame += 10) {
-            const int side = frame % 20 == 0 ? 1 : -1;
-            file.appendSignal(animationTime(frame, frameRate), lastSide, side);
-            lastSide = side;
+            const float centreX = frame % 20 == 0 ? 300.0f : 700.0f;
+            lastSide = file.appendSignal(animationTime(frame, frameRate), centreX, centreLine, lastSide);
         }
     }
 

@@ -104,11 +104,9 @@ TEST_P(SignalRecords, AppendOneLinePerTickAndTheOldSideAtAChange)
     StatisticsFile file(signalStatisticsPath);
     file.empty();
     int lastSide = startSide(run.startX, centreLine);
-    for (const SignalTick& tick : run.ticks) {
-        const int side = signalSide(tick.centreX, centreLine, lastSide);
-        file.appendSignal(animationTime(tick.frameCounter, frameRate), lastSide, side);
-        lastSide = side;
-    }
+    for (const SignalTick& tick : run.ticks)
+        lastSide = file.appendSignal(animationTime(tick.frameCounter, frameRate), tick.centreX,
+                                     centreLine, lastSide);
     EXPECT_EQ(readFile(signalStatisticsPath), run.text);
 }
 
@@ -147,12 +145,12 @@ TEST(StatisticsFile, AFileThatCannotBeOpenedLosesOnlyThoseRecords)
     StatisticsFile file((directory / "statistics.dat").string());
 
     file.appendCount(0.0f, std::nullopt, 50);
-    file.appendSignal(0.333333f, 1, -1);
+    EXPECT_EQ(file.appendSignal(0.333333f, 700.0f, centreLine, leftSide), rightSide);
     EXPECT_FALSE(std::filesystem::exists(file.path()));
 
     std::filesystem::create_directory(directory);
     file.appendCount(animationTime(20, frameRate), 50, 48);
-    file.appendSignal(animationTime(30, frameRate), -1, -1);
+    file.appendSignal(animationTime(30, frameRate), 700.0f, centreLine, rightSide);
     EXPECT_EQ(readFile(file.path()), "0.666667 50\n0.666667 48\n1 -1\n");
 }
 
@@ -162,7 +160,7 @@ TEST(StatisticsFile, WritesFullStopAndUngroupedCountsUnderACommaLocale)
     const CommaLocale germanLike;
     StatisticsFile file(countStatisticsPath);
     file.appendCount(animationTime(20, frameRate), 1000, 999);
-    file.appendSignal(animationTime(10, frameRate), 1, 1);
+    file.appendSignal(animationTime(10, frameRate), 300.0f, centreLine, leftSide);
     EXPECT_EQ(readFile(countStatisticsPath), "0.666667 1000\n0.666667 999\n0.333333 1\n");
 }
 
