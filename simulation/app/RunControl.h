@@ -1,0 +1,61 @@
+#pragma once
+
+#include "GnuplotProcess.h"
+#include "NumberFormat.h"
+#include "PlotImage.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+// What the two threads of a run share. The window thread animates, counts
+// and draws; the main thread refreshes the plot picture until the window has
+// been closed, then joins the window thread.
+//
+// `plotMutex` guards the plot texture and the statistics file: the window
+// thread holds it to append a record, to bind the texture and to draw the
+// plot area; the refresher holds it to start gnuplot and reload the texture.
+// The flags and counters are atomics because the refresher reads them
+// without the lock.
+struct RunControl {
+    const std::size_t frameRate;
+    std::atomic<bool> running{true};
+    std::atomic<bool> paused{false};
+    std::atomic<std::uint64_t> frameCounter{0};
+    std::mutex plotMutex;
+    sf::Texture plotTexture;
+    std::thread windowThread;
+
+    explicit RunControl(std::size_t frameRate_) : frameRate(frameRate_) {}
+
+    // Seconds of animation time; it stands still while paused.
+    float time() const { return animationTime(frameCounter, frameRate); }
+
+    // The plot refresher, run on the main thread: while the window is open,
+    // rewrite the script (`writeScript`), and unless paused start gnuplot
+    // and reload the picture; then sleep for `refreshPeriod`. Returns after
+    // joining the window thread.
+    template <class WriteScript>
+    void refreshPlot(WriteScript writeScript, GnuplotProcess& gnuplot,
+                     std::chrono::milliseconds refreshPeriod)
+    {
+        while (running) {
+            writeScript();
+            if (!paused) {
+                std::lock_guard<std::mutex> lock(plotMutex);
+                gnuplot.start();
+                plotTexture.loadFromFile(plotImagePath);
+            }
+            std::this_thread::sleep_for(refreshPeriod);
+        }
+        windowThread.join();
+    }
+};
+
+// How long the paused window thread waits between looks at its events.
+inline constexpr std::chrono::milliseconds pausedPollInterval{10};

@@ -1,0 +1,68 @@
+// Molsim_project: reads the demonstration and its parameters from the
+// command line, opens the simulation window on its own thread and refreshes
+// the plot on the main thread until the window is closed.
+#include "AtomDecayAnimation.h"
+#include "CommandLine.h"
+#include "PoissonAnimation.h"
+#include "WindowSystem.h"
+
+#include <iostream>
+#include <new>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t frameRate = 30;
+constexpr int unusableArgumentStatus = 2;
+constexpr int noDisplayStatus = 1;
+
+template <class Animation>
+void runAnimation(Animation& animation)
+{
+    animation.run.windowThread = std::thread(&Animation::runWindow, &animation);
+    animation.refreshPlot();
+}
+
+template <class Animation>
+void runGasAnimation(const CommandLine::GasParameters& p)
+{
+    Animation animation(frameRate, p.particleCount, p.particleRadius, p.maxInitialSpeed,
+                        p.smallVolumeFraction, p.holeFraction);
+    runAnimation(animation);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    initialiseWindowSystem();
+    const CommandLine commandLine = parseCommandLine({argv, argv + argc});
+    if (commandLine.action == CommandLine::Action::QuietExit)
+        return 0;
+    if (commandLine.action == CommandLine::Action::Error) {
+        std::cerr << "Molsim_project: " << commandLine.error << '\n';
+        return unusableArgumentStatus;
+    }
+    if (!displayAvailable()) {
+        std::cerr << "Molsim_project: no display to open the window on\n";
+        return noDisplayStatus;
+    }
+
+    try {
+        switch (commandLine.mode) {
+        case 1:
+            runGasAnimation<AtomDecayAnimation>(commandLine.gas);
+            break;
+        case 3:
+            runGasAnimation<PoissonAnimation>(commandLine.gas);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Molsim_project: argument 2 (\"" << argv[2]
+                  << "\") asks for more particles than fit in memory\n";
+        return unusableArgumentStatus;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "PlotScript.h"
+#include "PlotView.h"
+#include "TickValues.h"
+
+#include <cmath>
+#include <ostream>
+
+// The arrival demonstration ("Пуассоновский процесс"): the number of particles
+// that have reached the large volume grows at first as arrivalRate * t.
+struct ArrivalMode {
+    static constexpr const char* windowTitle = "Режим 3";
+    static PlotTexts plotTexts()
+    {
+        return {"Время, с", "Число частиц в большом объеме",
+                "График зависимости числа частиц\n\tв большом объеме от времени"};
+    }
+    static constexpr const char* deviationCaption =
+        "Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ";
+
+    static float initialLastCount(std::size_t) { return 0.0f; }
+
+    // The recorded value: every particle not counted in the small volume.
+    static std::uint64_t counted(std::uint64_t inSmallVolume, std::size_t particleCount)
+    {
+        return static_cast<std::uint64_t>(particleCount) - inSmallVolume;
+    }
+
+    // `arrivalRate`: the line through the origin and this tick's count.
+    static float fit(const TickValues& v)
+    {
+        return static_cast<float>(v.counted) /
+               (static_cast<float>(v.frameCounter) / static_cast<float>(v.frameRate));
+    }
+
+    // The count leaves the line by more than 2 % of N.
+    static bool deviates(float arrivalRate, const TickValues& v, std::ostream&)
+    {
+        const float onLine = (static_cast<float>(v.frameCounter) * arrivalRate) /
+                             static_cast<float>(v.frameRate);
+        const float d = std::fabs(onLine - static_cast<float>(v.counted));
+        return d > static_cast<float>(v.particleCount) / allowedDeviation;
+    }
+
+    static std::string script(std::size_t, float lastCount, std::uint64_t frameCounter,
+                              std::size_t frameRate, float arrivalRate)
+    {
+        return arrivalScript(lastCount, frameCounter, frameRate, arrivalRate);
+    }
+    static const std::string& scriptPath() { return arrivalScriptPath; }
+
+private:
+    static constexpr float allowedDeviation = 50.0f;  // N / 50
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "PlotScript.h"
+#include "StatisticsFile.h"
+#include "TickValues.h"
+
+#include <atomic>
+#include <cstdint>
+#include <iomanip>
+#include <locale>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+// The counting state of the decay and arrival demonstrations. `lastCount`
+// and `fittedCoefficient` (`decayConstant` or `arrivalRate`) are read by the
+// plot refresher; the rest belongs to the window thread.
+struct CountingState {
+    std::atomic<float> lastCount{0.0f};
+    std::atomic<float> fittedCoefficient{notFitted};
+    bool deviationShown = false;
+    std::string deviationTime;                   // shown once the deviation is found
+    std::optional<std::uint64_t> previousCount;  // small-volume count of the previous tick
+};
+
+// Counting ticks fall on every 20th frame; the fit is made at the tick of
+// the fifth whole second.
+inline constexpr std::uint64_t countingPeriod = 20;
+inline constexpr std::uint64_t fitSecond = 5;
+
+// "12.3 секунд": the time with one decimal.
+inline std::string deviationTimeText(float time)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(1) << time << " секунд";
+    return text.str();
+}
+
+// One counting tick, given the small-volume count of this frame: fit once,
+// test the deviation until it is found, append the record under `plotMutex`
+// and update `lastCount`.
+template <class Mode>
+void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
+                  std::size_t particleCount, std::uint64_t inSmallVolume,
+                  StatisticsFile& statistics, std::mutex& plotMutex, std::ostream& out)
+{
+    const TickValues v{frameCounter, frameRate, particleCount,
+                       Mode::counted(inSmallVolume, particleCount), state.lastCount};
+
+    if (state.fittedCoefficient == notFitted && frameCounter / frameRate == fitSecond)
+        state.fittedCoefficient = Mode::fit(v);
+
+    if (!state.deviationShown && state.fittedCoefficient != notFitted &&
+        Mode::deviates(state.fittedCoefficient, v, out)) {
+        state.deviationTime = deviationTimeText(v.time());
+        state.deviationShown = true;
+    }
+
+    std::optional<std::uint64_t> previous;
+    if (state.previousCount)
+        previous = Mode::counted(*state.previousCount, particleCount);
+    {
+        std::lock_guard<std::mutex> lock(plotMutex);
+        statistics.appendCount(v.time(), previous, v.counted);
+        state.lastCount = static_cast<float>(v.counted);
+    }
+    state.previousCount = inSmallVolume;
+}

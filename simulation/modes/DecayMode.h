@@ -1,0 +1,60 @@
+#pragma once
+
+#include "PlotScript.h"
+#include "PlotView.h"
+#include "TickValues.h"
+
+#include <cmath>
+#include <ostream>
+
+// The decay demonstration ("Распад атомов"): the number of particles still in
+// the small volume falls roughly as N * exp(-decayConstant * t).
+struct DecayMode {
+    static constexpr const char* windowTitle = "Режим 1";
+    static PlotTexts plotTexts()
+    {
+        return {"Время, с", "Число частиц в малом объеме",
+                "График зависимости числа частиц\n\tв малом объеме от времени"};
+    }
+    static constexpr const char* deviationCaption =
+        "Приблизительное время,\nпосле которого график перестает\nбыть похожим на экспоненциальный: ";
+
+    static float initialLastCount(std::size_t particleCount)
+    {
+        return static_cast<float>(particleCount);
+    }
+
+    // The recorded value: the particles in the small volume.
+    static std::uint64_t counted(std::uint64_t inSmallVolume, std::size_t) { return inSmallVolume; }
+
+    // `decayConstant` from the count of the previous tick at the current time.
+    static float fit(const TickValues& v)
+    {
+        return -(1.0f / v.time()) * std::log(v.lastCount / static_cast<float>(v.particleCount));
+    }
+
+    // The count leaves the curve by more than 5 % of N. Reports the expected
+    // and the measured count on `out` when it does.
+    static bool deviates(float decayConstant, const TickValues& v, std::ostream& out)
+    {
+        const float n = static_cast<float>(v.particleCount);
+        const float expected = n * std::exp(-decayConstant * v.time());
+        const float measured = static_cast<float>(v.counted);
+        if (!(std::fabs(expected - measured) > n / allowedDeviation))
+            return false;
+        out << expected << ' ' << v.counted;
+        out.flush();
+        return true;
+    }
+
+    static std::string script(std::size_t particleCount, float lastCount,
+                              std::uint64_t frameCounter, std::size_t frameRate,
+                              float decayConstant)
+    {
+        return decayScript(particleCount, lastCount, frameCounter, frameRate, decayConstant);
+    }
+    static const std::string& scriptPath() { return decayScriptPath; }
+
+private:
+    static constexpr float allowedDeviation = 20.0f;  // N / 20
+};

@@ -1,0 +1,159 @@
+#include "GasAnimation.h"
+
+#include "ArrivalMode.h"
+#include "DecayMode.h"
+#include "FrameStep.h"
+#include "FullScreenWindow.h"
+#include "PlotImage.h"
+#include "RandomStart.h"
+#include "StatisticsFile.h"
+
+#include <SFML/Window/VideoMode.hpp>
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+const std::chrono::milliseconds refreshPeriod{500};
+const float plotAreaGapInWalls = 8.0f;
+const float plotAreaTopOfH = 0.1f;
+const std::size_t largeVolumeRightWall = 14;
+
+// The frames between counting ticks at which the plot texture is bound.
+bool isBindingFrame(std::uint64_t frame)
+{
+    const std::uint64_t phase = frame % countingPeriod;
+    return phase == 5 || phase == 15;
+}
+
+sf::RectangleShape whiteCopy(const sf::RectangleShape& shape)
+{
+    sf::RectangleShape copy = shape;
+    copy.setFillColor(sf::Color::White);
+    return copy;
+}
+
+}  // namespace
+
+sf::Vector2f gasPlotAreaPosition(const Vessel& vessel, float screenHeight)
+{
+    const float rightWallX = vessel.walls[largeVolumeRightWall].shape.getPosition().x;
+    return {rightWallX + plotAreaGapInWalls * vessel.wallThickness, plotAreaTopOfH * screenHeight};
+}
+
+template <class Mode>
+GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCount_,
+                                 float particleRadius_, float maxInitialSpeed_,
+                                 float smallVolumeFraction, float holeFraction)
+    : screenWidth(sf::VideoMode::getDesktopMode().width),
+      screenHeight(sf::VideoMode::getDesktopMode().height),
+      particleCount(particleCount_),
+      particleRadius(particleRadius_),
+      maxInitialSpeed(maxInitialSpeed_),
+      vessel(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight),
+             smallVolumeFraction, holeFraction),
+      run(frameRate),
+      layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
+                           gasPlotAreaPosition(vessel, static_cast<float>(screenHeight)),
+                           gasLabelOffsets)),
+      plot(layout, Mode::plotTexts(), font),
+      controls(layout, font),
+      largeVolumeUnderlay(whiteCopy(vessel.largeVolumeShape)),
+      smallVolumeUnderlay(whiteCopy(vessel.smallVolumeShape))
+{
+    std::cout << screenHeight << ' ' << screenWidth << std::endl;
+    counting.lastCount = Mode::initialLastCount(particleCount);
+
+    std::random_device seed;
+    std::mt19937 engine(seed());
+    particles = randomStart(vessel, particleCount, particleRadius, maxInitialSpeed, particleColor,
+                            engine);
+
+    font.loadFromFile(fontPath);
+    setUpText(deviationCaption, Mode::deviationCaption, layout.deviationCaption,
+              layout.deviationCaptionCharacterSize, font);
+    setUpText(deviationTime, "", layout.deviationTime, layout.deviationTimeCharacterSize, font);
+
+    resetPlotImage();
+    StatisticsFile(countStatisticsPath).empty();
+}
+
+template <class Mode>
+void GasAnimation<Mode>::runWindow()
+{
+    sf::RenderWindow window;
+    openFullScreenWindow(window, fromUtf8(Mode::windowTitle));
+    window.setFramerateLimit(static_cast<unsigned>(run.frameRate));
+    StatisticsFile statistics(countStatisticsPath);
+
+    while (window.isOpen()) {
+        handleEvents(window, controls, run.paused);
+        if (run.paused) {
+            std::this_thread::sleep_for(pausedPollInterval);
+            continue;
+        }
+        frameWork(statistics);
+        drawFrame(window);
+        ++run.frameCounter;
+    }
+    run.running = false;
+}
+
+template <class Mode>
+void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
+{
+    const std::uint64_t frame = run.frameCounter;
+    if (frame % countingPeriod == 0) {
+        const bool wasShown = counting.deviationShown;
+        countingTick<Mode>(counting, frame, run.frameRate, particleCount,
+                           vessel.countInSmallVolume(particles), statistics, run.plotMutex,
+                           std::cout);
+        if (counting.deviationShown && !wasShown)
+            deviationTime.setString(fromUtf8(counting.deviationTime));
+    }
+    if (isBindingFrame(frame)) {
+        std::lock_guard<std::mutex> lock(run.plotMutex);
+        plot.bind(run.plotTexture);
+    }
+    stepGas(particles, vessel);
+}
+
+template <class Mode>
+void GasAnimation<Mode>::drawFrame(sf::RenderWindow& window)
+{
+    window.clear(backgroundColor);
+    window.draw(largeVolumeUnderlay);
+    window.draw(vessel.largeVolumeShape);
+    window.draw(smallVolumeUnderlay);
+    window.draw(vessel.smallVolumeShape);
+    window.draw(plot.plotPanel);
+    for (const Particle& p : particles)
+        window.draw(p.shape);
+    for (const Wall& w : vessel.walls)
+        window.draw(w.shape);
+    {
+        std::lock_guard<std::mutex> lock(run.plotMutex);
+        window.draw(plot.plotArea);
+    }
+    plot.drawLabels(window);
+    window.draw(deviationCaption);
+    window.draw(deviationTime);
+    controls.draw(window);
+    window.display();
+}
+
+template <class Mode>
+void GasAnimation<Mode>::refreshPlot()
+{
+    run.refreshPlot(
+        [this] {
+            writeScript(Mode::scriptPath(),
+                        Mode::script(particleCount, counting.lastCount, run.frameCounter,
+                                     run.frameRate, counting.fittedCoefficient));
+        },
+        gnuplot, refreshPeriod);
+}
+
+template class GasAnimation<DecayMode>;
+template class GasAnimation<ArrivalMode>;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Controls.h"
+#include "CountingTick.h"
+#include "GnuplotProcess.h"
+#include "Particle.h"
+#include "PlotView.h"
+#include "RunControl.h"
+#include "Vessel.h"
+#include "WindowLayout.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The font every text of the window uses.
+inline const std::string fontPath = "./src/animation_part/arial.ttf";
+
+// The demonstrations in the vessel: all particles start in the small volume
+// and leave it through the hole. `Mode` (DecayMode or ArrivalMode) says what
+// is counted, fitted, tested and shown; everything else is shared.
+template <class Mode>
+class GasAnimation {
+public:
+    GasAnimation(std::size_t frameRate, std::size_t particleCount, float particleRadius,
+                 float maxInitialSpeed, float smallVolumeFraction, float holeFraction);
+
+    // The window thread's body: animates until the window is closed.
+    void runWindow();
+    // The plot refresher, run on the main thread; returns after the join.
+    void refreshPlot();
+
+    const std::size_t screenWidth;
+    const std::size_t screenHeight;
+
+    const sf::Color backgroundColor{220, 220, 220, 255};
+    const sf::Color particleColor{0, 0, 255, 255};
+
+    const std::size_t particleCount;
+    const float particleRadius;
+    const float maxInitialSpeed;
+
+    Vessel vessel;
+    std::vector<Particle> particles;
+    RunControl run;
+    CountingState counting;
+
+    sf::Font font;
+    const WindowLayout layout;
+    PlotView plot;
+    Controls controls;
+    sf::Text deviationCaption;
+    sf::Text deviationTime;
+
+private:
+    void frameWork(StatisticsFile& statistics);
+    void drawFrame(sf::RenderWindow& window);
+
+    // The overlays are opaque: each tint is laid over white.
+    sf::RectangleShape largeVolumeUnderlay;
+    sf::RectangleShape smallVolumeUnderlay;
+    GnuplotProcess gnuplot{Mode::scriptPath()};
+};
+
+// Where the plot area stands beside the vessel: eight wall thicknesses right
+// of the large volume's right wall, a tenth of the height down.
+sf::Vector2f gasPlotAreaPosition(const Vessel& vessel, float screenHeight);

@@ -1,0 +1,88 @@
+#include "Controls.h"
+
+#include "FullScreenWindow.h"
+
+#include <SFML/Window/Event.hpp>
+
+namespace {
+
+const sf::Color buttonFill{169, 169, 169, 255};
+const float buttonOutlineThickness = 8.0f;
+
+void styleButton(sf::RectangleShape& button, sf::Vector2f position, sf::Vector2f size)
+{
+    button.setPosition(position);
+    button.setSize(size);
+    button.setFillColor(buttonFill);
+    button.setOutlineColor(runningOutline);
+    button.setOutlineThickness(buttonOutlineThickness);
+}
+
+void styleLabel(sf::Text& label, const std::string& text, sf::Vector2f position, unsigned size,
+                const sf::Font& font)
+{
+    label.setFont(font);
+    label.setString(fromUtf8(text));
+    label.setPosition(position);
+    label.setCharacterSize(size);
+    label.setFillColor(sf::Color::Black);
+}
+
+void togglePause(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused)
+{
+    if (paused) {
+        controls.pauseButton.setOutlineColor(runningOutline);
+    } else {
+        controls.pauseButton.setOutlineColor(pausedOutline);
+        window.draw(controls.pauseButton);
+        window.draw(controls.pauseLabel);
+        window.display();
+    }
+    paused = !paused;
+}
+
+void handleClick(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused,
+                 sf::Vector2f point)
+{
+    if (controls.backButton.getGlobalBounds().contains(point))
+        window.close();
+    if (controls.pauseButton.getGlobalBounds().contains(point))
+        togglePause(window, controls, paused);
+}
+
+}  // namespace
+
+Controls::Controls(const WindowLayout& layout, const sf::Font& font)
+{
+    styleButton(backButton, layout.backButton, layout.buttonSize);
+    styleLabel(backLabel, "Назад", layout.backLabel, layout.buttonCharacterSize, font);
+    styleButton(pauseButton, layout.pauseButton, layout.buttonSize);
+    styleLabel(pauseLabel, "Пауза", layout.pauseLabel, layout.buttonCharacterSize, font);
+}
+
+void Controls::draw(sf::RenderWindow& window) const
+{
+    window.draw(backButton);
+    window.draw(backLabel);
+    window.draw(pauseButton);
+    window.draw(pauseLabel);
+}
+
+void handleEvents(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused)
+{
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) {
+            window.close();
+        } else if (event.type == sf::Event::MouseButtonPressed) {
+            if (event.mouseButton.button != sf::Mouse::Left)
+                continue;
+            const sf::Vector2f point(static_cast<float>(event.mouseButton.x),
+                                     static_cast<float>(event.mouseButton.y));
+            handleClick(window, controls, paused, point);
+        } else if (event.type == sf::Event::KeyPressed &&
+                   event.key.code == sf::Keyboard::Escape) {
+            window.close();
+        }
+    }
+}

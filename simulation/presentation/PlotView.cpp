@@ -1,0 +1,56 @@
+#include "PlotView.h"
+
+#include "FullScreenWindow.h"
+
+namespace {
+
+const sf::Color panelFill{255, 255, 255, 255};
+const sf::Color panelOutline{30, 144, 255, 255};
+const float panelOutlineThickness = 15.0f;
+const float countLabelRotation = 270.0f;
+
+}  // namespace
+
+void setUpText(sf::Text& text, const std::string& utf8, sf::Vector2f position,
+               unsigned characterSize, const sf::Font& font)
+{
+    text.setFont(font);
+    text.setString(fromUtf8(utf8));
+    text.setPosition(position);
+    text.setCharacterSize(characterSize);
+    text.setFillColor(sf::Color::Black);
+}
+
+PlotView::PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf::Font& font)
+{
+    plotPanel.setPosition(layout.plotPanelPosition);
+    plotPanel.setSize(layout.plotPanelSize);
+    plotPanel.setFillColor(panelFill);
+    plotPanel.setOutlineColor(panelOutline);
+    plotPanel.setOutlineThickness(panelOutlineThickness);
+
+    plotArea.setPosition(layout.plotAreaPosition);
+    plotArea.setSize(layout.plotAreaSize);
+
+    const unsigned size = layout.labelCharacterSize;
+    setUpText(timeAxisLabel, texts.timeAxis, layout.timeAxisLabel, size, font);
+    setUpText(countAxisLabel, texts.countAxis, layout.countAxisLabel, size, font);
+    countAxisLabel.setRotation(countLabelRotation);
+    setUpText(plotTitle, texts.title, layout.plotTitle, size, font);
+}
+
+void PlotView::bind(const sf::Texture& texture)
+{
+    plotArea.setTexture(&texture);
+    const sf::Vector2u size = texture.getSize();
+    const sf::IntRect whole(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    if (plotArea.getTextureRect() != whole)
+        plotArea.setTextureRect(whole);
+}
+
+void PlotView::drawLabels(sf::RenderWindow& window) const
+{
+    window.draw(timeAxisLabel);
+    window.draw(countAxisLabel);
+    window.draw(plotTitle);
+}

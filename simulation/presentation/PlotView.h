@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WindowLayout.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <string>
+
+// The plot beside the gas: the white panel with its blue outline, the plot
+// picture's area, and the three labels around it.
+struct PlotTexts {
+    std::string timeAxis;
+    std::string countAxis;  // the position axis in the telegraph demonstration
+    std::string title;
+};
+
+struct PlotView {
+    sf::RectangleShape plotPanel;
+    sf::RectangleShape plotArea;
+    sf::Text timeAxisLabel;
+    sf::Text countAxisLabel;
+    sf::Text plotTitle;
+
+    PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf::Font& font);
+
+    // Shows `texture` in the plot area, scaled to it. The texture rectangle
+    // follows the texture's size, so a picture that arrives only after the
+    // first binding (or changes size) is still shown whole.
+    void bind(const sf::Texture& texture);
+
+    void drawLabels(sf::RenderWindow& window) const;
+};
+
+// A black text of the window.
+void setUpText(sf::Text& text, const std::string& utf8, sf::Vector2f position,
+               unsigned characterSize, const sf::Font& font);

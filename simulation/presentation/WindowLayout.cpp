@@ -1,0 +1,65 @@
+#include "WindowLayout.h"
+
+namespace {
+
+// Fractions of the screen width (W) and height (H).
+const float plotWidthOfW = 0.375f;
+const float plotHeightOfH = 0.445f;
+const float labelSizeOfH = 0.027f;
+const float countLabelLeftOfW = 0.005f;
+const float titleAboveOfH = 0.055f;
+const float panelLeftOfW = 0.005f;
+const float panelAboveOfH = 0.01f;
+const float captionSizeOfH = 0.025f;
+const float deviationSizeOfH = 0.05f;
+const float deviationCaptionWidthInCharacters = 18.0f;
+const float unitOfH = 0.01f;  // the layout's unit t
+const float buttonWidthOfH = 0.25f;
+const float buttonHeightOfH = 0.115f;
+const float buttonRightMarginOfW = 0.1f;
+const float buttonBottomMarginOfH = 0.15f;
+const float buttonLabelSizeOfH = 0.08f;
+const float buttonLabelIndent = 0.04f;  // of the button's width
+const float buttonGapInUnits = 8.0f;
+const float captionGapInUnits = 4.0f;
+
+}  // namespace
+
+unsigned characterSize(float fractionOfHeight, float screenHeight)
+{
+    return static_cast<unsigned>(fractionOfHeight * screenHeight);
+}
+
+WindowLayout computeLayout(float W, float H, sf::Vector2f plotArea, LabelOffsets k)
+{
+    WindowLayout l;
+    const float t = unitOfH * H;
+
+    l.plotAreaPosition = plotArea;
+    l.plotAreaSize = {plotWidthOfW * W, plotHeightOfH * H};
+    l.labelCharacterSize = characterSize(labelSizeOfH, H);
+    const float c = static_cast<float>(l.labelCharacterSize);
+    l.timeAxisLabel = {plotArea.x + k.timeLabelX * W, plotArea.y + plotHeightOfH * H};
+    l.countAxisLabel = {plotArea.x - countLabelLeftOfW * W, plotArea.y + k.countLabelY * H};
+    l.plotTitle = {plotArea.x + k.titleX * W, plotArea.y - titleAboveOfH * H};
+
+    l.plotPanelPosition = {l.countAxisLabel.x - panelLeftOfW * W, l.plotTitle.y - panelAboveOfH * H};
+    l.plotPanelSize = {c + l.plotAreaSize.x, 4 * c + l.plotAreaSize.y};
+
+    l.deviationCaptionCharacterSize = characterSize(captionSizeOfH, H);
+    l.deviationTimeCharacterSize = characterSize(deviationSizeOfH, H);
+    l.deviationCaption = {l.plotPanelPosition.x,
+                          l.plotPanelPosition.y + l.plotPanelSize.y + captionGapInUnits * t};
+    l.deviationTime = {l.deviationCaption.x + deviationCaptionWidthInCharacters *
+                                                  static_cast<float>(l.deviationCaptionCharacterSize),
+                       l.deviationCaption.y};
+
+    l.buttonSize = {buttonWidthOfH * H, buttonHeightOfH * H};
+    l.buttonCharacterSize = characterSize(buttonLabelSizeOfH, H);
+    l.backButton = {W - l.buttonSize.x - buttonRightMarginOfW * W,
+                    H - l.buttonSize.y - buttonBottomMarginOfH * H};
+    l.backLabel = {l.backButton.x + buttonLabelIndent * l.buttonSize.x, l.backButton.y};
+    l.pauseButton = {l.backButton.x - l.buttonSize.x - buttonGapInUnits * t, l.backButton.y};
+    l.pauseLabel = {l.pauseButton.x + buttonLabelIndent * l.buttonSize.x, l.pauseButton.y};
+    return l;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+
+// Where the plot, its labels and the buttons stand in a W x H window. Every
+// position follows from the screen size, the plot area's corner and the
+// character sizes; the glyphs of the font play no part.
+struct LabelOffsets {
+    float timeLabelX;   // of the width, right of the plot area's left edge
+    float countLabelY;  // of the height, below the plot area's top edge
+    float titleX;       // of the width, right of the plot area's left edge
+};
+
+// The decay and arrival demonstrations; the telegraph demonstration.
+inline constexpr LabelOffsets gasLabelOffsets{0.17f, 0.42f, 0.085f};
+inline constexpr LabelOffsets telegraphLabelOffsets{0.175f, 0.35f, 0.03f};
+
+struct WindowLayout {
+    sf::Vector2f plotAreaPosition, plotAreaSize;
+    unsigned labelCharacterSize;
+    sf::Vector2f timeAxisLabel, countAxisLabel, plotTitle;  // the count label turns by 270
+    sf::Vector2f plotPanelPosition, plotPanelSize;
+    unsigned deviationCaptionCharacterSize, deviationTimeCharacterSize;
+    sf::Vector2f deviationCaption, deviationTime;
+    sf::Vector2f buttonSize;
+    unsigned buttonCharacterSize;
+    sf::Vector2f backButton, backLabel, pauseButton, pauseLabel;
+};
+
+// `plotAreaPosition` is the mode's own; the rest follows from it.
+WindowLayout computeLayout(float screenWidth, float screenHeight, sf::Vector2f plotAreaPosition,
+                           LabelOffsets offsets);
+
+// A character size: the fraction of the screen height, truncated to whole pixels.
+unsigned characterSize(float fractionOfHeight, float screenHeight);
