@@ -1,0 +1,211 @@
+#include "ArrivalMode.h"
+#include "CountingTick.h"
+#include "DecayMode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t frameRate = 30;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the counting ticks of one demonstration over the small-volume counts
+// of frames 0, 20, 40, ... and keeps what they wrote.
+template <class Mode>
+class Ticks {
+public:
+    explicit Ticks(std::size_t particleCount) : particleCount(particleCount)
+    {
+        state.lastCount = Mode::initialLastCount(particleCount);
+        fs::create_directories(dir);
+    }
+    ~Ticks() { fs::remove_all(dir); }
+
+    // Counts in the small volume at frames 0, 20, 40, ...
+    void run(std::initializer_list<std::uint64_t> smallVolumeCounts)
+    {
+        for (std::uint64_t n : smallVolumeCounts) {
+            countingTick<Mode>(state, frame, frameRate, particleCount, n, statistics, plotMutex, out);
+            frame += countingPeriod;
+        }
+    }
+
+    std::string file() const { return readFile(path); }
+
+    const std::size_t particleCount;
+    CountingState state;
+    std::ostringstream out;
+    std::uint64_t frame = 0;
+    const fs::path dir = fs::temp_directory_path() / ("molbox-ticks-" + std::to_string(getpid()));
+    const fs::path path = dir / "statistics.dat";
+    StatisticsFile statistics{path.string()};
+    std::mutex plotMutex;
+};
+
+// Counts for frames 0..140 (eight ticks) that leave the decay curve alone.
+const std::initializer_list<std::uint64_t> firstEightTicks = {1000, 990, 980, 970,
+                                                               960,  950, 940, 930};
+
+TEST(CountingTickRecords, DecayWritesTheFirstLineAloneThenPairs)
+{
+    Ticks<DecayMode> ticks(1000);
+    ticks.run({1000});
+    EXPECT_EQ(ticks.file(), "0 1000\n") << "a run closed before frame 20 leaves one line";
+    ticks.run({983, 947});
+    EXPECT_EQ(ticks.file(), "0 1000\n"
+                            "0.666667 1000\n"
+                            "0.666667 983\n"
+                            "1.33333 983\n"
+                            "1.33333 947\n");
+    EXPECT_EQ(ticks.state.lastCount, 947.0f);
+}
+
+TEST(CountingTickRecords, ArrivalRecordsTheLargeVolumeCount)
+{
+    Ticks<ArrivalMode> ticks(1000);
+    EXPECT_EQ(ticks.state.lastCount, 0.0f);
+    ticks.run({1000, 983, 947});
+    EXPECT_EQ(ticks.file(), "0 0\n"
+                            "0.666667 0\n"
+                            "0.666667 17\n"
+                            "1.33333 17\n"
+                            "1.33333 53\n");
+    EXPECT_EQ(ticks.state.lastCount, 53.0f);
+}
+
+TEST(CountingTickRecords, LaterTimesKeepSixDigits)
+{
+    Ticks<DecayMode> ticks(10);
+    ticks.frame = 3020;  // 100.667 s
+    ticks.run({7});
+    EXPECT_EQ(ticks.file(), "100.667 7\n");
+}
+
+TEST(CountingTickRecords, AFileThatCannotBeOpenedLosesOnlyThoseRecords)
+{
+    Ticks<DecayMode> ticks(100);
+    fs::create_directories(ticks.path);  // a directory where the file should be
+    ticks.run({100, 90});
+    EXPECT_EQ(ticks.state.lastCount, 90.0f) << "the count is still published";
+    fs::remove(ticks.path);
+    ticks.run({80});
+    EXPECT_EQ(ticks.file(), "1.33333 90\n1.33333 80\n") << "recording resumes by itself";
+}
+
+TEST(CountingTickFit, DecayFitsAtFrame160FromThePreviousCount)
+{
+    Ticks<DecayMode> ticks(1000);
+    ticks.run(firstEightTicks);
+    EXPECT_EQ(ticks.state.fittedCoefficient, notFitted) << "nothing before frame 160";
+    ticks.run({900});  // frame 160: uses the count of frame 140 (930)
+    const float t = 160.0f / 30.0f;
+    EXPECT_FLOAT_EQ(ticks.state.fittedCoefficient, -(1.0f / t) * std::log(930.0f / 1000.0f));
+    const float fitted = ticks.state.fittedCoefficient;
+    ticks.run({890, 880, 870, 860});
+    EXPECT_EQ(ticks.state.fittedCoefficient, fitted) << "the fit is never revised";
+}
+
+TEST(CountingTickFit, ArrivalFitsAtFrame160FromThisCount)
+{
+    Ticks<ArrivalMode> ticks(1000);
+    ticks.run(firstEightTicks);
+    EXPECT_EQ(ticks.state.fittedCoefficient, notFitted);
+    ticks.run({840});  // 160 in the large volume at 5.333 s
+    EXPECT_FLOAT_EQ(ticks.state.fittedCoefficient, 30.0f);
+}
+
+TEST(CountingTickDeviation, ArrivalThresholdIsStrictAndTheTextIsSetOnce)
+{
+    Ticks<ArrivalMode> ticks(1000);  // N / 50 = 20
+    ticks.run(firstEightTicks);
+    ticks.run({840, 820});  // frames 160 and 180: on the line k = 30
+    EXPECT_FALSE(ticks.state.deviationShown);
+    Ticks<ArrivalMode> exact(1000);
+    exact.run(firstEightTicks);
+    exact.run({840, 820, 780});  // frame 200: 220 against 200, exactly 20 away
+    EXPECT_FALSE(exact.state.deviationShown);
+
+    ticks.run({779});  // frame 200: 221, 21 away
+    EXPECT_TRUE(ticks.state.deviationShown);
+    EXPECT_EQ(ticks.state.deviationTime, "6.7 секунд");
+    ticks.run({760, 999});  // back on the line, then far off
+    EXPECT_EQ(ticks.state.deviationTime, "6.7 секунд");
+    EXPECT_EQ(ticks.out.str(), "") << "the arrival demonstration prints nothing";
+}
+
+TEST(CountingTickDeviation, DecayWithAFlatCurveFiresBeyondFivePercent)
+{
+    // Nothing left by frame 140: decayConstant is -0.0, the curve stays at N.
+    Ticks<DecayMode> ticks(1000);  // N / 20 = 50
+    ticks.run({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    ticks.run({950});  // frame 160: 50 away, not more
+    EXPECT_EQ(ticks.state.fittedCoefficient, 0.0f);
+    EXPECT_TRUE(std::signbit(ticks.state.fittedCoefficient.load()));
+    EXPECT_FALSE(ticks.state.deviationShown);
+    ticks.run({949});  // frame 180: 51 away
+    EXPECT_TRUE(ticks.state.deviationShown);
+    EXPECT_EQ(ticks.state.deviationTime, "6.0 секунд");
+    EXPECT_EQ(ticks.out.str(), "1000 949") << "expected and measured, no line end";
+}
+
+TEST(CountingTickDeviation, DecayWithEverythingGoneExpectsZero)
+{
+    Ticks<DecayMode> ticks(1000);
+    ticks.run({1000, 800, 600, 400, 200, 100, 50, 0});
+    ticks.run({0});  // frame 160: log(0) gives an infinite decayConstant
+    EXPECT_EQ(ticks.state.fittedCoefficient, std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(ticks.state.deviationShown);
+    ticks.run({50, 51});
+    EXPECT_TRUE(ticks.state.deviationShown);
+    EXPECT_EQ(ticks.state.deviationTime, "6.7 секунд");
+    EXPECT_EQ(ticks.out.str(), "0 51");
+}
+
+TEST(CountingTickDeviation, NoParticlesNeverDeviate)
+{
+    Ticks<DecayMode> decay(0);
+    decay.run({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(std::isnan(decay.state.fittedCoefficient.load())) << "0 / 0 counts as fitted";
+    EXPECT_FALSE(decay.state.deviationShown);
+
+    Ticks<ArrivalMode> arrival(0);
+    arrival.run({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(arrival.state.fittedCoefficient, 0.0f);
+    EXPECT_FALSE(arrival.state.deviationShown);
+    EXPECT_EQ(arrival.file().substr(0, 4), "0 0\n");
+}
+
+// A locale whose decimal point is a comma.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(CountingTick, DeviationTimeHasOneDecimalWhateverTheLocale)
+{
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::string text = deviationTimeText(12.3333f);
+    std::locale::global(previous);
+    EXPECT_EQ(text, "12.3 секунд");
+    EXPECT_EQ(deviationTimeText(12.3333f), "12.3 секунд");
+    EXPECT_EQ(deviationTimeText(6.0f), "6.0 секунд");
+}
+
+}  // namespace
