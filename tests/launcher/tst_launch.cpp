@@ -1,0 +1,327 @@
+// The launch button: the command line of each mode, the radius correction of
+// modes 1 and 3 on small screens, and the detached start of a stand-in
+// simulation program that records its arguments.
+#include "launch.h"
+#include "messageboxwatcher.h"
+#include "molboxgui.h"
+#include "parameterpanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLCDNumber>
+#include <QLocale>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+const char *const OK = "Ок";
+const char *const RADIUS_TEXT =
+    "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ";
+
+// Debug trace lines written while the test runs.
+QStringList traceLines;
+void recordTrace(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        traceLines << message.simplified();
+}
+
+QString printfG(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+class TestLaunch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formatsLikePrintfWhateverTheLocale_data();
+    void formatsLikePrintfWhateverTheLocale();
+    void defaultsOnFullHdScreen_data();
+    void defaultsOnFullHdScreen();
+    void radiusCorrectedOnSmallScreen_data();
+    void radiusCorrectedOnSmallScreen();
+    void radiusRaisedToOneOnTinyScreen();
+    void telegraphHoleZero();
+    void decayWithOneParticle();
+    void noModeChosenStartsNothing();
+    void twoPressesStartTwoRuns();
+    void missingProgramReportsNothing();
+
+private:
+    template <typename T> T *child(const char *name)
+    {
+        T *found = window->findChild<T *>(name);
+        if (found == nullptr)
+            qFatal("no widget named %s", name);
+        return found;
+    }
+    void chooseMode(int mode)
+    {
+        // A radio button takes clicks on its circle and text only.
+        auto *button = child<QRadioButton>(QByteArray("SelectedAnimation") + QByteArray::number(mode));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    void launch() { QTest::mouseClick(child<QAbstractButton>("LaunchAnimaton"), Qt::LeftButton); }
+    QStringList calls()
+    {
+        QFile file(workDir->filePath("calls.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    bool requireScreenHeight(int height)
+    {
+        return QGuiApplication::primaryScreen()->geometry().height() == height;
+    }
+
+    QTemporaryDir *workDir = nullptr;
+    QString previousDir;
+    MolboxGUI *window = nullptr;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+// Every test runs in a fresh working directory holding Service/Molsim_project,
+// a shell script that appends its arguments, one run per line, to calls.txt.
+void TestLaunch::init()
+{
+    workDir = new QTemporaryDir;
+    QVERIFY(workDir->isValid());
+    QVERIFY(QDir(workDir->path()).mkpath("Service"));
+    QFile program(workDir->filePath("Service/Molsim_project"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\necho \"$*\" >> '" + workDir->filePath("calls.txt").toUtf8() + "'\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(workDir->path());
+
+    traceLines.clear();
+    previousHandler = qInstallMessageHandler(recordTrace);
+    window = new MolboxGUI;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(child<QAbstractButton>("AnimationMenu"), Qt::LeftButton);
+}
+
+void TestLaunch::cleanup()
+{
+    delete window;
+    window = nullptr;
+    qInstallMessageHandler(previousHandler);
+    QDir::setCurrent(previousDir);
+    delete workDir;
+    workDir = nullptr;
+}
+
+void TestLaunch::formatsLikePrintfWhateverTheLocale_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("integer") << 3.0 << "3";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("small volume") << 0.1 + 3 * (0.4 / 9) << "0.233333";
+    QTest::newRow("hole") << 0.049979979979979 << "0.04998";
+    QTest::newRow("telegraph hole") << 0.399759759759759 << "0.39976";
+    QTest::newRow("corrected radius") << 2.181818181818181 << "2.18182";
+    QTest::newRow("smallest hole step") << 0.00078 << "0.00078";
+    QTest::newRow("exponent below 1e-4") << 0.00001 << "1e-05";
+    QTest::newRow("exponent from 1e6") << 1234567.0 << "1.23457e+06";
+}
+
+void TestLaunch::formatsLikePrintfWhateverTheLocale()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(printfG(value), text);  // the rule: printf %g in the C locale
+
+    // A user whose numbers use a decimal comma.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char *cLocale = std::setlocale(LC_NUMERIC, nullptr);
+    const QByteArray saved = cLocale ? cLocale : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where that locale is installed
+    const QString formatted = FormatParameter(value);
+    std::setlocale(LC_NUMERIC, saved.constData());
+    QLocale::setDefault(previous);
+
+    QCOMPARE(formatted, text);
+}
+
+void TestLaunch::defaultsOnFullHdScreen_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("decay") << 1 << "1 1000 3 5 0.233333 0.04998";
+    QTest::newRow("telegraph") << 2 << "2 25 20 0.39976";
+    QTest::newRow("arrivals") << 3 << "3 1000 6 5 0.5 0.04998";
+}
+
+void TestLaunch::defaultsOnFullHdScreen()
+{
+    if (!requireScreenHeight(1080))
+        QSKIP("needs a primary screen 1080 pixels high");
+    QFETCH(int, mode);
+    QFETCH(QString, arguments);
+
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    chooseMode(mode);
+    launch();
+    QTRY_COMPARE(calls(), QStringList{arguments});
+    QCOMPARE(watcher.seen.size(), 0);
+    QCOMPARE(child<QSlider>("ParticleRadiusSlider")->value(), mode == 1 ? 22 : mode == 2 ? 66 : 55);
+}
+
+void TestLaunch::radiusCorrectedOnSmallScreen_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QStringList>("traces");
+    QTest::newRow("decay") << 1 << 13 << "2.18182" << "1 1000 2.18182 5 0.233333 0.04998"
+                           << QStringList{"WIDTH 768", "Got 2.19474", "Got after 2.19474",
+                                          "Pos slider 13 2.18182", "Changed to 2.18182",
+                                          "After 2.18182", "After all 2.18182"};
+    QTest::newRow("arrivals") << 3 << 41 << "4.72727" << "3 1000 4.72727 5 0.5 0.04998"
+                              << QStringList{"WIDTH 768"};
+}
+
+void TestLaunch::radiusCorrectedOnSmallScreen()
+{
+    if (!requireScreenHeight(768))
+        QSKIP("needs a primary screen 768 pixels high");
+    QFETCH(int, mode);
+    QFETCH(int, position);
+    QFETCH(QString, radius);
+    QFETCH(QString, arguments);
+    QFETCH(QStringList, traces);
+
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    chooseMode(mode);
+    traceLines.clear();
+    launch();
+    QTRY_COMPARE(calls(), QStringList{arguments});
+
+    QCOMPARE(watcher.seen.size(), 1);
+    const SeenMessageBox &box = watcher.seen.first();
+    QCOMPARE(box.objectName, QString("WarnRadius"));
+    QCOMPARE(box.title, QString::fromUtf8("Выбор параметров"));
+    QCOMPARE(box.text, QString::fromUtf8(RADIUS_TEXT) + radius);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttonTexts, QStringList{QString::fromUtf8(OK)});
+    QCOMPARE(child<QSlider>("ParticleRadiusSlider")->value(), position);
+    QCOMPARE(printfG(child<QLCDNumber>("ParticleRadiusDisplay")->value()), radius);
+    QCOMPARE(FormatParameter(PARTICLE_RADIUS), radius);
+    // The correction's own trace lines; the radius slider's line may come between them.
+    const QStringList correctionTraces =
+        traceLines.filter(QRegularExpression("^(WIDTH|Got|Pos slider|Changed to|After)"));
+    QCOMPARE(correctionTraces, traces);
+
+    // The corrected radius fits: a second press starts at once.
+    launch();
+    QTRY_COMPARE(calls().size(), 2);
+    QCOMPARE(calls().last(), arguments);
+    QCOMPARE(watcher.seen.size(), 1);
+}
+
+void TestLaunch::radiusRaisedToOneOnTinyScreen()
+{
+    if (!requireScreenHeight(600))
+        QSKIP("needs a primary screen 600 pixels high");
+    const QString arguments = "1 1000 1 5 0.1 0.04998";
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    chooseMode(1);
+    child<QSlider>("SmallVolumeSlider")->setValue(0);
+
+    launch();
+    QTRY_COMPARE(calls(), QStringList{arguments});
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen.first().text, QString::fromUtf8(RADIUS_TEXT) + "1");
+    QCOMPARE(child<QSlider>("ParticleRadiusSlider")->value(), 0);
+    QCOMPARE(child<QLCDNumber>("ParticleRadiusDisplay")->value(), 1.0);
+
+    // Radius 1 still does not fit: the same correction and message again.
+    launch();
+    QTRY_COMPARE(calls().size(), 2);
+    QCOMPARE(calls().last(), arguments);
+    QCOMPARE(watcher.seen.size(), 2);
+    QCOMPARE(watcher.seen.last().text, QString::fromUtf8(RADIUS_TEXT) + "1");
+}
+
+void TestLaunch::telegraphHoleZero()
+{
+    chooseMode(2);
+    child<QSlider>("HoleSizeSlider")->setValue(0);
+    launch();
+    QTRY_COMPARE(calls(), QStringList{"2 25 20 0"});
+}
+
+void TestLaunch::decayWithOneParticle()
+{
+    // One particle fits on every screen: no correction.
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    chooseMode(1);
+    child<QSlider>("ParticleCountSlider")->setValue(0);
+    launch();
+    QTRY_COMPARE(calls(), QStringList{"1 1 3 5 0.233333 0.04998"});
+    QCOMPARE(watcher.seen.size(), 0);
+}
+
+void TestLaunch::noModeChosenStartsNothing()
+{
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    launch();
+    QCOMPARE(watcher.seen.size(), 1);
+    const SeenMessageBox &box = watcher.seen.first();
+    QCOMPARE(box.objectName, QString("animationAsk"));
+    QCOMPARE(box.title, QString::fromUtf8("Выбор анимации"));
+    QCOMPARE(box.text, QString::fromUtf8("Вы не выбрали режим"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttonTexts, QStringList{QString::fromUtf8(OK)});
+
+    // Had the first press started a run, it would be recorded before or beside this one.
+    chooseMode(2);
+    launch();
+    QTRY_COMPARE(calls().size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+}
+
+void TestLaunch::twoPressesStartTwoRuns()
+{
+    chooseMode(2);
+    launch();
+    launch();
+    QTRY_COMPARE(calls(), (QStringList{"2 25 20 0.39976", "2 25 20 0.39976"}));
+}
+
+void TestLaunch::missingProgramReportsNothing()
+{
+    QVERIFY(QFile::remove(workDir->filePath("Service/Molsim_project")));
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    chooseMode(2);
+    launch();
+    QTest::qWait(300);
+    QCOMPARE(watcher.seen.size(), 0);
+    QVERIFY(window->isVisible());
+    QCOMPARE(calls(), QStringList{});
+}
+
+QTEST_MAIN(TestLaunch)
+#include "tst_launch.moc"

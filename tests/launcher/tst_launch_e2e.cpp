@@ -1,0 +1,75 @@
+// End to end: the launcher starts the installed simulation program in mode 2
+// and its window "Режим 2" appears on the display. Runs on an X display of its
+// own (on_xvfb.sh) with the run-time layout as the working directory.
+#include "molboxgui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const char *const WINDOW_TITLE = "Режим 2";
+const int APPEAR_TIMEOUT_MS = 30000;
+const int CLOSE_TIMEOUT_MS = 10000;
+
+QString runXdotool(const QStringList &arguments)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// Id of the first window with the given title, or "" when there is none.
+QString findWindow(const QString &title)
+{
+    return runXdotool({"search", "--name", "^" + title + "$"}).section('\n', 0, 0);
+}
+
+} // namespace
+
+class TestLaunchEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void telegraphWindowAppears();
+};
+
+void TestLaunchEndToEnd::telegraphWindowAppears()
+{
+    const QString runtime = qEnvironmentVariable("MOLBOX_RUNTIME");
+    QVERIFY2(!runtime.isEmpty(), "MOLBOX_RUNTIME names the run-time layout");
+    if (!QFileInfo(runtime + "/Service/Molsim_project").isExecutable())
+        QSKIP(qPrintable("the simulation program is not installed: no " + runtime +
+                         "/Service/Molsim_project"));
+    const QString title = QString::fromUtf8(WINDOW_TITLE);
+    QVERIFY2(findWindow(title).isEmpty(), "a window of an earlier run is still open");
+    QDir::setCurrent(runtime);
+
+    MolboxGUI window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.findChild<QAbstractButton *>("AnimationMenu"), Qt::LeftButton);
+    auto *telegraph = window.findChild<QRadioButton *>("SelectedAnimation2");
+    QTest::mouseClick(telegraph, Qt::LeftButton, {}, QPoint(8, telegraph->height() / 2));
+    QTest::mouseClick(window.findChild<QAbstractButton *>("LaunchAnimaton"), Qt::LeftButton);
+
+    QString id;
+    QTRY_VERIFY_WITH_TIMEOUT(!(id = findWindow(title)).isEmpty(), APPEAR_TIMEOUT_MS);
+
+    // Escape ends the simulation; should it not, its window's client is cut off.
+    runXdotool({"key", "--window", id, "Escape"});
+    const bool closed = QTest::qWaitFor([&] { return findWindow(title).isEmpty(); },
+                                        CLOSE_TIMEOUT_MS);
+    if (!closed) {
+        runXdotool({"windowkill", id});
+        QWARN("the simulation window did not close on Escape");
+    }
+}
+
+QTEST_MAIN(TestLaunchEndToEnd)
+#include "tst_launch_e2e.moc"

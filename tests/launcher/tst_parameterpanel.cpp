@@ -1,0 +1,399 @@
+// The parameter panel: slider conversions, ranges and defaults of each mode,
+// the rows each mode shows, and the rule for an acceptable radius.
+#include "molboxgui.h"
+#include "molboxgui_form.h"
+#include "parameterpanel.h"
+
+#include <QLCDNumber>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+const char *const SLIDERS[] = {"ParticleCountSlider", "ParticleRadiusSlider",
+                               "ParticleMaxVelocitySlider", "SmallVolumeSlider", "HoleSizeSlider"};
+const char *const DISPLAYS[] = {"ParticleCountDisplay", "ParticleRadiusDisplay",
+                                "ParticleMaxVelocityDisplay", "SmallVolumeDisplay",
+                                "HoleSizeDisplay"};
+
+QList<double> currentValues()
+{
+    return {double(PARTICLE_COUNT), PARTICLE_RADIUS, PARTICLE_VELOCITY, VOLUME_SIZE, HOLE_SIZE};
+}
+
+bool close(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+} // namespace
+
+class TestParameterPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void doubleSliderToIntRounds_data();
+    void doubleSliderToIntRounds();
+    void intSliderToDoubleMaps_data();
+    void intSliderToDoubleMaps();
+    void rangesFollowCheckedMode_data();
+    void rangesFollowCheckedMode();
+    void choosingModeSetsDefaults_data();
+    void choosingModeSetsDefaults();
+    void telegraphFirstKeepsCountAndVolumeSliders();
+    void clickingCheckedModeRestoresDefaults();
+    void switchingFromTelegraphShowsRowsAgain();
+    void countSliderGivesPositionPlusOne_data();
+    void countSliderGivesPositionPlusOne();
+    void sliderEndsByMode_data();
+    void sliderEndsByMode();
+    void sliderBeforeAnyModeUsesDecayRanges();
+    void acceptableRadiusOnScreen_data();
+    void acceptableRadiusOnScreen();
+
+private:
+    template <typename T> T *child(const char *name)
+    {
+        T *found = window->findChild<T *>(name);
+        if (found == nullptr)
+            qFatal("no widget named %s", name);
+        return found;
+    }
+    void chooseMode(int mode)
+    {
+        // A radio button takes clicks on its circle and text only.
+        auto *button = child<QRadioButton>(QByteArray("SelectedAnimation") + QByteArray::number(mode));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    QList<int> positions()
+    {
+        QList<int> result;
+        for (const char *name : SLIDERS)
+            result << child<QSlider>(name)->value();
+        return result;
+    }
+    void compareValues(const QList<double> &expected)
+    {
+        const QList<double> actual = currentValues();
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(close(actual[i], expected[i]),
+                     qPrintable(QString("value %1: %2, expected %3").arg(i).arg(actual[i], 0, 'g', 17)
+                                    .arg(expected[i], 0, 'g', 17)));
+            QVERIFY(close(child<QLCDNumber>(DISPLAYS[i])->value(), expected[i]));
+        }
+    }
+
+    MolboxGUI *window = nullptr;
+};
+
+void TestParameterPanel::init()
+{
+    window = new MolboxGUI;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(child<QAbstractButton>("AnimationMenu"), Qt::LeftButton);
+}
+
+void TestParameterPanel::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void TestParameterPanel::doubleSliderToIntRounds_data()
+{
+    QTest::addColumn<double>("need");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("position");
+    QTest::newRow("count 1000") << 1000.0 << 1.0 << 1000.0 << 1000 << 999;
+    QTest::newRow("radius 3") << 3.0 << 1.0 << 10.0 << 100 << 22;
+    QTest::newRow("volume 0.23 rounds up") << 0.23 << 0.1 << 0.5 << 10 << 3;
+    QTest::newRow("hole 0.05") << 0.05 << 0.005 << 0.1 << 1000 << 473;
+    QTest::newRow("telegraph radius 25") << 25.0 << 15.0 << 30.0 << 100 << 66;
+    QTest::newRow("telegraph hole 0.4") << 0.4 << 0.0 << 0.78 << 1000 << 512;
+    QTest::newRow("corrected radius 768") << 2.19474 << 1.0 << 10.0 << 100 << 13;
+    QTest::newRow("corrected radius 768 mode 3") << 4.70302 << 1.0 << 10.0 << 100 << 41;
+    QTest::newRow("half goes up") << 1.5 << 1.0 << 2.0 << 2 << 1;
+    QTest::newRow("negative half goes down") << 0.5 << 1.0 << 2.0 << 2 << -1;
+    QTest::newRow("below half goes to zero") << 1.4 << 1.0 << 2.0 << 2 << 0;
+}
+
+void TestParameterPanel::doubleSliderToIntRounds()
+{
+    QFETCH(double, need);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, count);
+    QFETCH(int, position);
+    QCOMPARE(doubleSliderToInt(need, min, max, count), position);
+}
+
+void TestParameterPanel::intSliderToDoubleMaps_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("value");
+    QTest::newRow("count top") << 999 << 1.0 << 1000.0 << 1000 << 1000.0;
+    QTest::newRow("count bottom") << 0 << 1.0 << 1000.0 << 1000 << 1.0;
+    QTest::newRow("radius 22") << 22 << 1.0 << 10.0 << 100 << 3.0;
+    QTest::newRow("volume 3") << 3 << 0.1 << 0.5 << 10 << 0.1 + 3 * (0.4 / 9);
+    QTest::newRow("hole 473") << 473 << 0.005 << 0.1 << 1000 << 0.049979979979979;
+    QTest::newRow("telegraph hole 512") << 512 << 0.0 << 0.78 << 1000 << 0.399759759759759;
+    QTest::newRow("radius 13") << 13 << 1.0 << 10.0 << 100 << 2.181818181818181;
+    QTest::newRow("telegraph radius top") << 99 << 15.0 << 30.0 << 100 << 30.0;
+}
+
+void TestParameterPanel::intSliderToDoubleMaps()
+{
+    QFETCH(int, position);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, count);
+    QFETCH(double, value);
+    const double result = intSliderToDouble(position, min, max, count);
+    QVERIFY2(close(result, value), qPrintable(QString::number(result, 'g', 17)));
+}
+
+void TestParameterPanel::rangesFollowCheckedMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<char>("code");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("count");
+    for (int mode : {0, 1, 3}) {
+        const QByteArray tag = mode == 0 ? "no mode " : "mode " + QByteArray::number(mode) + " ";
+        QTest::newRow(tag + "c") << mode << 'c' << 1.0 << 1000.0 << 1000;
+        QTest::newRow(tag + "r") << mode << 'r' << 1.0 << 10.0 << 100;
+        QTest::newRow(tag + "s") << mode << 's' << 1.5 << 5.0 << 10;
+        QTest::newRow(tag + "v") << mode << 'v' << 0.1 << 0.5 << 10;
+        QTest::newRow(tag + "h") << mode << 'h' << 0.005 << 0.1 << 1000;
+        QTest::newRow(tag + "x") << mode << 'x' << 0.0 << 0.0 << 0;
+    }
+    QTest::newRow("mode 2 c") << 2 << 'c' << 1.0 << 1000.0 << 1000;
+    QTest::newRow("mode 2 r") << 2 << 'r' << 15.0 << 30.0 << 100;
+    QTest::newRow("mode 2 s") << 2 << 's' << 5.0 << 20.0 << 10;
+    QTest::newRow("mode 2 v") << 2 << 'v' << 0.1 << 0.5 << 10;
+    QTest::newRow("mode 2 h") << 2 << 'h' << 0.0 << 0.78 << 1000;
+    QTest::newRow("mode 2 x") << 2 << 'x' << 0.0 << 0.0 << 0;
+}
+
+void TestParameterPanel::rangesFollowCheckedMode()
+{
+    QFETCH(int, mode);
+    QFETCH(char, code);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, count);
+
+    // The form alone, without the window's slots: checking a button only checks it.
+    QMainWindow host;
+    Ui::MolboxGUI form;
+    form.setupUi(&host);
+    QRadioButton *buttons[] = {nullptr, form.SelectedAnimation1, form.SelectedAnimation2,
+                               form.SelectedAnimation3};
+    if (mode != 0)
+        buttons[mode]->setChecked(true);
+
+    const SliderRange range = GetActualRange(&form, code);
+    QCOMPARE(range.min, min);
+    QCOMPARE(range.max, max);
+    QCOMPARE(range.count, count);
+}
+
+void TestParameterPanel::choosingModeSetsDefaults_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("maxima");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("allRows");
+    QTest::newRow("decay") << 1 << QList<int>{999, 99, 9, 9, 999} << QList<int>{999, 22, 9, 3, 473}
+                           << QList<double>{1000, 3, 5, 0.1 + 3 * (0.4 / 9), 0.049979979979979}
+                           << true;
+    // The count and small-volume sliders of mode 2 keep their start positions (0 of 0..99).
+    QTest::newRow("telegraph") << 2 << QList<int>{99, 99, 9, 99, 999} << QList<int>{0, 66, 9, 0, 512}
+                               << QList<double>{1, 25, 20, 0.1, 0.399759759759759} << false;
+    QTest::newRow("arrivals") << 3 << QList<int>{999, 99, 9, 9, 999} << QList<int>{999, 55, 9, 9, 473}
+                              << QList<double>{1000, 6, 5, 0.5, 0.049979979979979} << true;
+}
+
+void TestParameterPanel::choosingModeSetsDefaults()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, maxima);
+    QFETCH(QList<int>, positions);
+    QFETCH(QList<double>, values);
+    QFETCH(bool, allRows);
+
+    chooseMode(mode);
+
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(child<QSlider>(SLIDERS[i])->minimum(), 0);
+        QCOMPARE(child<QSlider>(SLIDERS[i])->maximum(), maxima[i]);
+    }
+    QCOMPARE(this->positions(), positions);
+    compareValues(values);
+
+    for (const char *name : {"ParticleCountSlider", "ParticleCountLabelLeft", "ParticleCountLabelRight",
+                             "ParticleCountDisplay", "SmallVolumeSlider", "SmallVolumeLabelLeft",
+                             "SmallVolumeLabelRight", "SmallVolumeDisplay"})
+        QCOMPARE(child<QWidget>(name)->isVisible(), allRows);
+    for (const char *name : {"ParticleRadiusSlider", "ParticleRadiusLabelLeft", "ParticleRadiusDisplay",
+                             "ParticleMaxVelocitySlider", "ParticleMaxVelocityDisplay",
+                             "HoleSizeSlider", "HoleSizeLabelRight", "HoleSizeDisplay"})
+        QVERIFY2(child<QWidget>(name)->isVisible(), name);
+}
+
+void TestParameterPanel::telegraphFirstKeepsCountAndVolumeSliders()
+{
+    chooseMode(1);
+    child<QSlider>("ParticleCountSlider")->setValue(499);
+    child<QSlider>("SmallVolumeSlider")->setValue(6);
+    chooseMode(2);
+    QCOMPARE(child<QSlider>("ParticleCountSlider")->maximum(), 999);
+    QCOMPARE(child<QSlider>("ParticleCountSlider")->value(), 499);
+    QCOMPARE(child<QSlider>("SmallVolumeSlider")->value(), 6);
+    QCOMPARE(PARTICLE_COUNT, 500);
+    QVERIFY(close(VOLUME_SIZE, 0.1 + 6 * (0.4 / 9)));
+}
+
+void TestParameterPanel::clickingCheckedModeRestoresDefaults()
+{
+    chooseMode(1);
+    for (const char *name : SLIDERS)
+        child<QSlider>(name)->setValue(1);
+    QCOMPARE(PARTICLE_COUNT, 2);
+
+    chooseMode(1);
+    QVERIFY(child<QRadioButton>("SelectedAnimation1")->isChecked());
+    QCOMPARE(positions(), (QList<int>{999, 22, 9, 3, 473}));
+    compareValues({1000, 3, 5, 0.1 + 3 * (0.4 / 9), 0.049979979979979});
+}
+
+void TestParameterPanel::switchingFromTelegraphShowsRowsAgain()
+{
+    chooseMode(2);
+    QVERIFY(child<QWidget>("ParticleCountSlider")->isHidden());
+    QVERIFY(child<QWidget>("SmallVolumeDisplay")->isHidden());
+
+    chooseMode(1);
+    QVERIFY(!child<QRadioButton>("SelectedAnimation2")->isChecked());
+    for (const char *name : {"ParticleCountSlider", "ParticleCountLabelLeft", "ParticleCountDisplay",
+                             "SmallVolumeSlider", "SmallVolumeLabelRight", "SmallVolumeDisplay"})
+        QVERIFY2(child<QWidget>(name)->isVisible(), name);
+    QCOMPARE(positions(), (QList<int>{999, 22, 9, 3, 473}));
+    compareValues({1000, 3, 5, 0.1 + 3 * (0.4 / 9), 0.049979979979979});
+}
+
+void TestParameterPanel::countSliderGivesPositionPlusOne_data()
+{
+    QTest::addColumn<int>("position");
+    for (int position : {0, 1, 498, 999})
+        QTest::newRow(QByteArray::number(position)) << position;
+}
+
+void TestParameterPanel::countSliderGivesPositionPlusOne()
+{
+    QFETCH(int, position);
+    chooseMode(3);
+    child<QSlider>("ParticleCountSlider")->setValue(position);
+    QCOMPARE(PARTICLE_COUNT, position + 1);
+    QCOMPARE(child<QLCDNumber>("ParticleCountDisplay")->intValue(), position + 1);
+}
+
+void TestParameterPanel::sliderEndsByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decay radius top") << 1 << "ParticleRadiusSlider" << 99 << 10.0;
+    QTest::newRow("arrivals radius top") << 3 << "ParticleRadiusSlider" << 99 << 10.0;
+    QTest::newRow("telegraph radius top") << 2 << "ParticleRadiusSlider" << 99 << 30.0;
+    QTest::newRow("telegraph hole zero") << 2 << "HoleSizeSlider" << 0 << 0.0;
+    QTest::newRow("telegraph speed bottom") << 2 << "ParticleMaxVelocitySlider" << 0 << 5.0;
+    QTest::newRow("decay speed bottom") << 1 << "ParticleMaxVelocitySlider" << 0 << 1.5;
+    QTest::newRow("decay hole bottom") << 1 << "HoleSizeSlider" << 0 << 0.005;
+    QTest::newRow("decay volume top") << 1 << "SmallVolumeSlider" << 9 << 0.5;
+}
+
+void TestParameterPanel::sliderEndsByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, slider);
+    QFETCH(int, position);
+    QFETCH(double, value);
+
+    chooseMode(mode);
+    child<QSlider>(slider.toUtf8().constData())->setValue(position);
+    const int row = QStringList{SLIDERS[0], SLIDERS[1], SLIDERS[2], SLIDERS[3], SLIDERS[4]}.indexOf(slider);
+    QVERIFY(close(currentValues()[row], value));
+    QVERIFY(close(child<QLCDNumber>(DISPLAYS[row])->value(), value));
+}
+
+void TestParameterPanel::sliderBeforeAnyModeUsesDecayRanges()
+{
+    child<QSlider>("ParticleRadiusSlider")->setValue(99);
+    QCOMPARE(PARTICLE_RADIUS, 10.0);
+    child<QSlider>("ParticleMaxVelocitySlider")->setValue(9);
+    QCOMPARE(PARTICLE_VELOCITY, 5.0);
+    QVERIFY(child<QLCDNumber>("ParticleRadiusDisplay")->isHidden());
+}
+
+void TestParameterPanel::acceptableRadiusOnScreen_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<bool>("acceptable");
+    QTest::addColumn<double>("correctedRadius");
+    const double volume = 0.1 + 3 * (0.4 / 9);
+    // Rows for the screen height this run has: the screen is fixed at start.
+    switch (QGuiApplication::primaryScreen()->geometry().height()) {
+    case 1080:
+        QTest::newRow("1080 decay defaults") << 1000 << 3.0 << volume << true << 3.08636;
+        QTest::newRow("1080 just too large") << 1000 << 3.9 << volume << false << 3.08636;
+        break;
+    case 768:
+        QTest::newRow("768 decay defaults") << 1000 << 3.0 << volume << false << 2.19474;
+        QTest::newRow("768 arrivals defaults") << 1000 << 6.0 << 0.5 << false << 4.70302;
+        QTest::newRow("768 corrected radius") << 1000 << 2.18182 << volume << true << 2.19474;
+        break;
+    case 600:
+        QTest::newRow("600 smallest volume") << 1000 << 1.0 << 0.1 << false << 0.734847;
+        QTest::newRow("600 one particle") << 1 << 10.0 << 0.1 << true << 23.2379;
+        break;
+    default:
+        QSKIP("no worked example for this screen height; run on 1080, 768 or 600");
+    }
+}
+
+void TestParameterPanel::acceptableRadiusOnScreen()
+{
+    QFETCH(int, count);
+    QFETCH(double, radius);
+    QFETCH(double, volume);
+    QFETCH(bool, acceptable);
+    QFETCH(double, correctedRadius);
+
+    PARTICLE_COUNT = count;
+    QCOMPARE(isAcceptableRanges(radius, volume), acceptable);
+    const double result = getAcceptableRadius(nullptr, radius, volume);
+    QVERIFY2(std::abs(result - correctedRadius) < 1e-4, qPrintable(QString::number(result, 'g', 9)));
+}
+
+QTEST_MAIN(TestParameterPanel)
+#include "tst_parameterpanel.moc"
