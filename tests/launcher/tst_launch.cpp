@@ -3,7 +3,7 @@
 // simulation program that records its arguments.
 #include "launch.h"
 #include "messageboxwatcher.h"
-#include "molboxgui.h"
+#include "launcherwindow.h"
 #include "parameterpanel.h"
 
 #include <QDir>
@@ -64,20 +64,7 @@ private slots:
     void missingProgramReportsNothing();
 
 private:
-    template <typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(name);
-        if (found == nullptr)
-            qFatal("no widget named %s", name);
-        return found;
-    }
-    void chooseMode(int mode)
-    {
-        // A radio button takes clicks on its circle and text only.
-        auto *button = child<QRadioButton>(QByteArray("SelectedAnimation") + QByteArray::number(mode));
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
-    void launch() { QTest::mouseClick(child<QAbstractButton>("LaunchAnimaton"), Qt::LeftButton); }
+    void launch() { window->click("LaunchAnimaton"); }
     QStringList calls()
     {
         QFile file(workDir->filePath("calls.txt"));
@@ -92,7 +79,7 @@ private:
 
     QTemporaryDir *workDir = nullptr;
     QString previousDir;
-    MolboxGUI *window = nullptr;
+    LauncherWindow *window = nullptr;
     QtMessageHandler previousHandler = nullptr;
 };
 
@@ -113,10 +100,9 @@ void TestLaunch::init()
 
     traceLines.clear();
     previousHandler = qInstallMessageHandler(recordTrace);
-    window = new MolboxGUI;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(child<QAbstractButton>("AnimationMenu"), Qt::LeftButton);
+    window = new LauncherWindow;
+    QVERIFY(window->exposed());
+    window->click("AnimationMenu");
 }
 
 void TestLaunch::cleanup()
@@ -180,11 +166,11 @@ void TestLaunch::defaultsOnFullHdScreen()
     QFETCH(QString, arguments);
 
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
-    chooseMode(mode);
+    window->chooseMode(mode);
     launch();
     QTRY_COMPARE(calls(), QStringList{arguments});
     QCOMPARE(watcher.seen.size(), 0);
-    QCOMPARE(child<QSlider>("ParticleRadiusSlider")->value(), mode == 1 ? 22 : mode == 2 ? 66 : 55);
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), mode == 1 ? 22 : mode == 2 ? 66 : 55);
 }
 
 void TestLaunch::radiusCorrectedOnSmallScreen_data()
@@ -213,7 +199,7 @@ void TestLaunch::radiusCorrectedOnSmallScreen()
     QFETCH(QStringList, traces);
 
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
-    chooseMode(mode);
+    window->chooseMode(mode);
     traceLines.clear();
     launch();
     QTRY_COMPARE(calls(), QStringList{arguments});
@@ -225,8 +211,8 @@ void TestLaunch::radiusCorrectedOnSmallScreen()
     QCOMPARE(box.text, QString::fromUtf8(RADIUS_TEXT) + radius);
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttonTexts, QStringList{QString::fromUtf8(OK)});
-    QCOMPARE(child<QSlider>("ParticleRadiusSlider")->value(), position);
-    QCOMPARE(printfG(child<QLCDNumber>("ParticleRadiusDisplay")->value()), radius);
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), position);
+    QCOMPARE(printfG(window->child<QLCDNumber>("ParticleRadiusDisplay")->value()), radius);
     QCOMPARE(FormatParameter(PARTICLE_RADIUS), radius);
     // The correction's own trace lines; the radius slider's line may come between them.
     const QStringList correctionTraces =
@@ -246,15 +232,15 @@ void TestLaunch::radiusRaisedToOneOnTinyScreen()
         QSKIP("needs a primary screen 600 pixels high");
     const QString arguments = "1 1000 1 5 0.1 0.04998";
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
-    chooseMode(1);
-    child<QSlider>("SmallVolumeSlider")->setValue(0);
+    window->chooseMode(1);
+    window->child<QSlider>("SmallVolumeSlider")->setValue(0);
 
     launch();
     QTRY_COMPARE(calls(), QStringList{arguments});
     QCOMPARE(watcher.seen.size(), 1);
     QCOMPARE(watcher.seen.first().text, QString::fromUtf8(RADIUS_TEXT) + "1");
-    QCOMPARE(child<QSlider>("ParticleRadiusSlider")->value(), 0);
-    QCOMPARE(child<QLCDNumber>("ParticleRadiusDisplay")->value(), 1.0);
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), 0);
+    QCOMPARE(window->child<QLCDNumber>("ParticleRadiusDisplay")->value(), 1.0);
 
     // Radius 1 still does not fit: the same correction and message again.
     launch();
@@ -266,8 +252,8 @@ void TestLaunch::radiusRaisedToOneOnTinyScreen()
 
 void TestLaunch::telegraphHoleZero()
 {
-    chooseMode(2);
-    child<QSlider>("HoleSizeSlider")->setValue(0);
+    window->chooseMode(2);
+    window->child<QSlider>("HoleSizeSlider")->setValue(0);
     launch();
     QTRY_COMPARE(calls(), QStringList{"2 25 20 0"});
 }
@@ -276,8 +262,8 @@ void TestLaunch::decayWithOneParticle()
 {
     // One particle fits on every screen: no correction.
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
-    chooseMode(1);
-    child<QSlider>("ParticleCountSlider")->setValue(0);
+    window->chooseMode(1);
+    window->child<QSlider>("ParticleCountSlider")->setValue(0);
     launch();
     QTRY_COMPARE(calls(), QStringList{"1 1 3 5 0.233333 0.04998"});
     QCOMPARE(watcher.seen.size(), 0);
@@ -296,7 +282,7 @@ void TestLaunch::noModeChosenStartsNothing()
     QCOMPARE(box.buttonTexts, QStringList{QString::fromUtf8(OK)});
 
     // Had the first press started a run, it would be recorded before or beside this one.
-    chooseMode(2);
+    window->chooseMode(2);
     launch();
     QTRY_COMPARE(calls().size(), 1);
     QTest::qWait(300);
@@ -305,7 +291,7 @@ void TestLaunch::noModeChosenStartsNothing()
 
 void TestLaunch::twoPressesStartTwoRuns()
 {
-    chooseMode(2);
+    window->chooseMode(2);
     launch();
     launch();
     QTRY_COMPARE(calls(), (QStringList{"2 25 20 0.39976", "2 25 20 0.39976"}));
@@ -315,11 +301,11 @@ void TestLaunch::missingProgramReportsNothing()
 {
     QVERIFY(QFile::remove(workDir->filePath("Service/Molsim_project")));
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
-    chooseMode(2);
+    window->chooseMode(2);
     launch();
     QTest::qWait(300);
     QCOMPARE(watcher.seen.size(), 0);
-    QVERIFY(window->isVisible());
+    QVERIFY(window->gui.isVisible());
     QCOMPARE(calls(), QStringList{});
 }
 

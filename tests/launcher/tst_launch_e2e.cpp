@@ -1,12 +1,11 @@
 // End to end: the launcher starts the installed simulation program in mode 2
 // and its window "Режим 2" appears on the display. Runs on an X display of its
 // own (on_xvfb.sh) with the run-time layout as the working directory.
-#include "molboxgui.h"
+#include "launcherwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -50,13 +49,11 @@ void TestLaunchEndToEnd::telegraphWindowAppears()
     QVERIFY2(findWindow(title).isEmpty(), "a window of an earlier run is still open");
     QDir::setCurrent(runtime);
 
-    MolboxGUI window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.findChild<QAbstractButton *>("AnimationMenu"), Qt::LeftButton);
-    auto *telegraph = window.findChild<QRadioButton *>("SelectedAnimation2");
-    QTest::mouseClick(telegraph, Qt::LeftButton, {}, QPoint(8, telegraph->height() / 2));
-    QTest::mouseClick(window.findChild<QAbstractButton *>("LaunchAnimaton"), Qt::LeftButton);
+    LauncherWindow window;
+    QVERIFY(window.exposed());
+    window.click("AnimationMenu");
+    window.chooseMode(2);
+    window.click("LaunchAnimaton");
 
     QString id;
     QTRY_VERIFY_WITH_TIMEOUT(!(id = findWindow(title)).isEmpty(), APPEAR_TIMEOUT_MS);

@@ -1,7 +1,7 @@
 // The launcher window: start page, page navigation, sizes from the screen,
 // texts, and the quit confirmation.
 #include "messageboxwatcher.h"
-#include "molboxgui.h"
+#include "launcherwindow.h"
 
 #include <QLCDNumber>
 #include <QLabel>
@@ -33,29 +33,15 @@ private slots:
     void quitConfirmedEndsWithZero();
 
 private:
-    template <typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(name);
-        if (found == nullptr)
-            qFatal("no widget named %s", name);
-        return found;
-    }
-    void click(const char *buttonName)
-    {
-        // Near the left edge: a radio button takes clicks on its circle and text only.
-        auto *button = child<QAbstractButton>(buttonName);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
-    int currentPage() { return child<QStackedWidget>("stackedWidget")->currentIndex(); }
+    int currentPage() { return window->child<QStackedWidget>("stackedWidget")->currentIndex(); }
 
-    MolboxGUI *window = nullptr;
+    LauncherWindow *window = nullptr;
 };
 
 void TestMolboxGUI::init()
 {
-    window = new MolboxGUI;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window = new LauncherWindow;
+    QVERIFY(window->exposed());
 }
 
 void TestMolboxGUI::cleanup()
@@ -66,33 +52,33 @@ void TestMolboxGUI::cleanup()
 
 void TestMolboxGUI::startsOnMainMenu()
 {
-    QCOMPARE(window->objectName(), QString("MolboxGUI"));
-    QCOMPARE(window->windowTitle(), QString("MolboxGUI"));
-    QCOMPARE(window->centralWidget()->objectName(), QString("MainWindow"));
-    auto *pages = child<QStackedWidget>("stackedWidget");
+    QCOMPARE(window->gui.objectName(), QString("MolboxGUI"));
+    QCOMPARE(window->gui.windowTitle(), QString("MolboxGUI"));
+    QCOMPARE(window->gui.centralWidget()->objectName(), QString("MainWindow"));
+    auto *pages = window->child<QStackedWidget>("stackedWidget");
     QCOMPARE(pages->count(), 4);
     QCOMPARE(pages->currentWidget()->objectName(), QString("mainMenu"));
     const char *pageNames[] = {"mainMenu", "AboutUs", "TheoryInfo", "Animations"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(pages->widget(i)->objectName(), QString(pageNames[i]));
     for (const char *name : {"AnimationMenu", "Theory", "AboutButton", "QuitButton", "label", "label_2"})
-        QVERIFY2(child<QWidget>(name)->isVisible(), name);
+        QVERIFY2(window->child<QWidget>(name)->isVisible(), name);
 }
 
 void TestMolboxGUI::startsWithNoModeAndHiddenDisplays()
 {
     for (const char *name : {"SelectedAnimation1", "SelectedAnimation2", "SelectedAnimation3"})
-        QVERIFY2(!child<QRadioButton>(name)->isChecked(), name);
+        QVERIFY2(!window->child<QRadioButton>(name)->isChecked(), name);
     for (const char *name : {"ParticleCountSlider", "ParticleRadiusSlider", "ParticleMaxVelocitySlider",
                              "SmallVolumeSlider", "HoleSizeSlider"}) {
-        auto *slider = child<QSlider>(name);
+        auto *slider = window->child<QSlider>(name);
         QCOMPARE(slider->minimum(), 0);
         QCOMPARE(slider->maximum(), 99);
         QCOMPARE(slider->value(), 0);
     }
     for (const char *name : {"ParticleCountDisplay", "ParticleRadiusDisplay", "ParticleMaxVelocityDisplay",
                              "SmallVolumeDisplay", "HoleSizeDisplay"})
-        QVERIFY2(child<QLCDNumber>(name)->isHidden(), name);
+        QVERIFY2(window->child<QLCDNumber>(name)->isHidden(), name);
 }
 
 void TestMolboxGUI::texts_data()
@@ -130,7 +116,7 @@ void TestMolboxGUI::texts()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, text);
-    QWidget *widget = window->findChild<QWidget *>(objectName);
+    QWidget *widget = window->gui.findChild<QWidget *>(objectName);
     QVERIFY(widget != nullptr);
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         QCOMPARE(button->text(), text);
@@ -157,33 +143,33 @@ void TestMolboxGUI::navigation()
     QFETCH(int, page);
     QFETCH(QString, pageName);
 
-    click(openButton.toUtf8().constData());
+    window->click(openButton.toUtf8().constData());
     QCOMPARE(currentPage(), page);
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), pageName);
+    QCOMPARE(window->child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), pageName);
     // The header with the logos stays above every page.
-    QVERIFY(child<QLabel>("label")->isVisible());
-    QVERIFY(child<QLabel>("label_2")->isVisible());
+    QVERIFY(window->child<QLabel>("label")->isVisible());
+    QVERIFY(window->child<QLabel>("label_2")->isVisible());
 
-    click(backButton.toUtf8().constData());
+    window->click(backButton.toUtf8().constData());
     QCOMPARE(currentPage(), 0);
 }
 
 void TestMolboxGUI::panelSurvivesVisitToOtherPage()
 {
-    click("AnimationMenu");
-    click("SelectedAnimation3");
-    child<QSlider>("ParticleRadiusSlider")->setValue(70);
-    child<QSlider>("HoleSizeSlider")->setValue(12);
-    click("BackFromAnimation");
-    click("Theory");
-    click("BackFromTheory");
-    click("AnimationMenu");
+    window->click("AnimationMenu");
+    window->click("SelectedAnimation3");
+    window->child<QSlider>("ParticleRadiusSlider")->setValue(70);
+    window->child<QSlider>("HoleSizeSlider")->setValue(12);
+    window->click("BackFromAnimation");
+    window->click("Theory");
+    window->click("BackFromTheory");
+    window->click("AnimationMenu");
 
     QCOMPARE(currentPage(), 3);
-    QVERIFY(child<QRadioButton>("SelectedAnimation3")->isChecked());
-    QCOMPARE(child<QSlider>("ParticleRadiusSlider")->value(), 70);
-    QCOMPARE(child<QSlider>("HoleSizeSlider")->value(), 12);
-    QCOMPARE(child<QSlider>("ParticleCountSlider")->value(), 999);
+    QVERIFY(window->child<QRadioButton>("SelectedAnimation3")->isChecked());
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), 70);
+    QCOMPARE(window->child<QSlider>("HoleSizeSlider")->value(), 12);
+    QCOMPARE(window->child<QSlider>("ParticleCountSlider")->value(), 999);
 }
 
 void TestMolboxGUI::sizesFollowScreen_data()
@@ -214,32 +200,32 @@ void TestMolboxGUI::sizesFollowScreen()
     for (const char *name : {"textBrowser_2", "AboutButton", "Theory", "QuitButton", "AnimationMenu",
                              "label_3", "textBrowser_3", "BackFromAbout", "textBrowser_6",
                              "BackFromTheory"}) {
-        QCOMPARE(child<QWidget>(name)->minimumWidth(), contentWidth);
-        QCOMPARE(child<QWidget>(name)->maximumWidth(), contentWidth);
+        QCOMPARE(window->child<QWidget>(name)->minimumWidth(), contentWidth);
+        QCOMPARE(window->child<QWidget>(name)->maximumWidth(), contentWidth);
     }
-    QCOMPARE(child<QWidget>("label_3")->maximumHeight(), pictureHeight);
-    QCOMPARE(child<QWidget>("label_3")->minimumHeight(), pictureHeight);
+    QCOMPARE(window->child<QWidget>("label_3")->maximumHeight(), pictureHeight);
+    QCOMPARE(window->child<QWidget>("label_3")->minimumHeight(), pictureHeight);
     for (const char *name : {"SelectedAnimation1", "SelectedAnimation2", "SelectedAnimation3",
                              "ParticleCountLabelLeft", "HoleSizeLabelLeft"})
-        QCOMPARE(child<QWidget>(name)->maximumWidth(), third);
+        QCOMPARE(window->child<QWidget>(name)->maximumWidth(), third);
     for (const char *name : {"ParticleCountSlider", "ParticleRadiusDisplay",
                              "ParticleMaxVelocityLabelRight", "SmallVolumeSlider", "HoleSizeDisplay"})
-        QCOMPARE(child<QWidget>(name)->maximumWidth(), twoNinths);
-    QCOMPARE(child<QWidget>("LaunchAnimaton")->width(), half);
-    QCOMPARE(child<QWidget>("BackFromAnimation")->width(), half);
+        QCOMPARE(window->child<QWidget>(name)->maximumWidth(), twoNinths);
+    QCOMPARE(window->child<QWidget>("LaunchAnimaton")->width(), half);
+    QCOMPARE(window->child<QWidget>("BackFromAnimation")->width(), half);
     // Heights set by the form stay.
-    QCOMPARE(child<QWidget>("BackFromTheory")->height(), 50);
-    QCOMPARE(child<QWidget>("LaunchAnimaton")->height(), 50);
-    QCOMPARE(child<QWidget>("label")->size(), QSize(128, 128));
+    QCOMPARE(window->child<QWidget>("BackFromTheory")->height(), 50);
+    QCOMPARE(window->child<QWidget>("LaunchAnimaton")->height(), 50);
+    QCOMPARE(window->child<QWidget>("label")->size(), QSize(128, 128));
 }
 
 void TestMolboxGUI::quitCancelledStays()
 {
     MessageBoxWatcher watcher(QString::fromUtf8("Отмена"));
     bool windowStillShown = false;
-    QTimer::singleShot(0, this, [this] { click("QuitButton"); });
+    QTimer::singleShot(0, this, [this] { window->click("QuitButton"); });
     QTimer::singleShot(500, this, [this, &windowStillShown] {
-        windowStillShown = window->isVisible();
+        windowStillShown = window->gui.isVisible();
         QApplication::exit(7);
     });
     // Only the timer above ends this loop; a confirmed quit would end it with 0.
@@ -260,7 +246,7 @@ void TestMolboxGUI::quitCancelledStays()
 void TestMolboxGUI::quitConfirmedEndsWithZero()
 {
     MessageBoxWatcher watcher(QString::fromUtf8("Да"));
-    QTimer::singleShot(0, this, [this] { click("QuitButton"); });
+    QTimer::singleShot(0, this, [this] { window->click("QuitButton"); });
     QTimer guard;  // ends a loop that the answer did not end
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QApplication::exit(7); });

@@ -1,6 +1,6 @@
 // The parameter panel: slider conversions, ranges and defaults of each mode,
 // the rows each mode shows, and the rule for an acceptable radius.
-#include "molboxgui.h"
+#include "launcherwindow.h"
 #include "molboxgui_form.h"
 #include "parameterpanel.h"
 
@@ -60,24 +60,11 @@ private slots:
     void acceptableRadiusOnScreen();
 
 private:
-    template <typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(name);
-        if (found == nullptr)
-            qFatal("no widget named %s", name);
-        return found;
-    }
-    void chooseMode(int mode)
-    {
-        // A radio button takes clicks on its circle and text only.
-        auto *button = child<QRadioButton>(QByteArray("SelectedAnimation") + QByteArray::number(mode));
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
     QList<int> positions()
     {
         QList<int> result;
         for (const char *name : SLIDERS)
-            result << child<QSlider>(name)->value();
+            result << window->child<QSlider>(name)->value();
         return result;
     }
     void compareValues(const QList<double> &expected)
@@ -87,19 +74,18 @@ private:
             QVERIFY2(close(actual[i], expected[i]),
                      qPrintable(QString("value %1: %2, expected %3").arg(i).arg(actual[i], 0, 'g', 17)
                                     .arg(expected[i], 0, 'g', 17)));
-            QVERIFY(close(child<QLCDNumber>(DISPLAYS[i])->value(), expected[i]));
+            QVERIFY(close(window->child<QLCDNumber>(DISPLAYS[i])->value(), expected[i]));
         }
     }
 
-    MolboxGUI *window = nullptr;
+    LauncherWindow *window = nullptr;
 };
 
 void TestParameterPanel::init()
 {
-    window = new MolboxGUI;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(child<QAbstractButton>("AnimationMenu"), Qt::LeftButton);
+    window = new LauncherWindow;
+    QVERIFY(window->exposed());
+    window->click("AnimationMenu");
 }
 
 void TestParameterPanel::cleanup()
@@ -238,11 +224,11 @@ void TestParameterPanel::choosingModeSetsDefaults()
     QFETCH(QList<double>, values);
     QFETCH(bool, allRows);
 
-    chooseMode(mode);
+    window->chooseMode(mode);
 
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(child<QSlider>(SLIDERS[i])->minimum(), 0);
-        QCOMPARE(child<QSlider>(SLIDERS[i])->maximum(), maxima[i]);
+        QCOMPARE(window->child<QSlider>(SLIDERS[i])->minimum(), 0);
+        QCOMPARE(window->child<QSlider>(SLIDERS[i])->maximum(), maxima[i]);
     }
     QCOMPARE(this->positions(), positions);
     compareValues(values);
@@ -250,50 +236,50 @@ void TestParameterPanel::choosingModeSetsDefaults()
     for (const char *name : {"ParticleCountSlider", "ParticleCountLabelLeft", "ParticleCountLabelRight",
                              "ParticleCountDisplay", "SmallVolumeSlider", "SmallVolumeLabelLeft",
                              "SmallVolumeLabelRight", "SmallVolumeDisplay"})
-        QCOMPARE(child<QWidget>(name)->isVisible(), allRows);
+        QCOMPARE(window->child<QWidget>(name)->isVisible(), allRows);
     for (const char *name : {"ParticleRadiusSlider", "ParticleRadiusLabelLeft", "ParticleRadiusDisplay",
                              "ParticleMaxVelocitySlider", "ParticleMaxVelocityDisplay",
                              "HoleSizeSlider", "HoleSizeLabelRight", "HoleSizeDisplay"})
-        QVERIFY2(child<QWidget>(name)->isVisible(), name);
+        QVERIFY2(window->child<QWidget>(name)->isVisible(), name);
 }
 
 void TestParameterPanel::telegraphFirstKeepsCountAndVolumeSliders()
 {
-    chooseMode(1);
-    child<QSlider>("ParticleCountSlider")->setValue(499);
-    child<QSlider>("SmallVolumeSlider")->setValue(6);
-    chooseMode(2);
-    QCOMPARE(child<QSlider>("ParticleCountSlider")->maximum(), 999);
-    QCOMPARE(child<QSlider>("ParticleCountSlider")->value(), 499);
-    QCOMPARE(child<QSlider>("SmallVolumeSlider")->value(), 6);
+    window->chooseMode(1);
+    window->child<QSlider>("ParticleCountSlider")->setValue(499);
+    window->child<QSlider>("SmallVolumeSlider")->setValue(6);
+    window->chooseMode(2);
+    QCOMPARE(window->child<QSlider>("ParticleCountSlider")->maximum(), 999);
+    QCOMPARE(window->child<QSlider>("ParticleCountSlider")->value(), 499);
+    QCOMPARE(window->child<QSlider>("SmallVolumeSlider")->value(), 6);
     QCOMPARE(PARTICLE_COUNT, 500);
     QVERIFY(close(VOLUME_SIZE, 0.1 + 6 * (0.4 / 9)));
 }
 
 void TestParameterPanel::clickingCheckedModeRestoresDefaults()
 {
-    chooseMode(1);
+    window->chooseMode(1);
     for (const char *name : SLIDERS)
-        child<QSlider>(name)->setValue(1);
+        window->child<QSlider>(name)->setValue(1);
     QCOMPARE(PARTICLE_COUNT, 2);
 
-    chooseMode(1);
-    QVERIFY(child<QRadioButton>("SelectedAnimation1")->isChecked());
+    window->chooseMode(1);
+    QVERIFY(window->child<QRadioButton>("SelectedAnimation1")->isChecked());
     QCOMPARE(positions(), (QList<int>{999, 22, 9, 3, 473}));
     compareValues({1000, 3, 5, 0.1 + 3 * (0.4 / 9), 0.049979979979979});
 }
 
 void TestParameterPanel::switchingFromTelegraphShowsRowsAgain()
 {
-    chooseMode(2);
-    QVERIFY(child<QWidget>("ParticleCountSlider")->isHidden());
-    QVERIFY(child<QWidget>("SmallVolumeDisplay")->isHidden());
+    window->chooseMode(2);
+    QVERIFY(window->child<QWidget>("ParticleCountSlider")->isHidden());
+    QVERIFY(window->child<QWidget>("SmallVolumeDisplay")->isHidden());
 
-    chooseMode(1);
-    QVERIFY(!child<QRadioButton>("SelectedAnimation2")->isChecked());
+    window->chooseMode(1);
+    QVERIFY(!window->child<QRadioButton>("SelectedAnimation2")->isChecked());
     for (const char *name : {"ParticleCountSlider", "ParticleCountLabelLeft", "ParticleCountDisplay",
                              "SmallVolumeSlider", "SmallVolumeLabelRight", "SmallVolumeDisplay"})
-        QVERIFY2(child<QWidget>(name)->isVisible(), name);
+        QVERIFY2(window->child<QWidget>(name)->isVisible(), name);
     QCOMPARE(positions(), (QList<int>{999, 22, 9, 3, 473}));
     compareValues({1000, 3, 5, 0.1 + 3 * (0.4 / 9), 0.049979979979979});
 }
@@ -308,10 +294,10 @@ void TestParameterPanel::countSliderGivesPositionPlusOne_data()
 void TestParameterPanel::countSliderGivesPositionPlusOne()
 {
     QFETCH(int, position);
-    chooseMode(3);
-    child<QSlider>("ParticleCountSlider")->setValue(position);
+    window->chooseMode(3);
+    window->child<QSlider>("ParticleCountSlider")->setValue(position);
     QCOMPARE(PARTICLE_COUNT, position + 1);
-    QCOMPARE(child<QLCDNumber>("ParticleCountDisplay")->intValue(), position + 1);
+    QCOMPARE(window->child<QLCDNumber>("ParticleCountDisplay")->intValue(), position + 1);
 }
 
 void TestParameterPanel::sliderEndsByMode_data()
@@ -337,20 +323,20 @@ void TestParameterPanel::sliderEndsByMode()
     QFETCH(int, position);
     QFETCH(double, value);
 
-    chooseMode(mode);
-    child<QSlider>(slider.toUtf8().constData())->setValue(position);
+    window->chooseMode(mode);
+    window->child<QSlider>(slider.toUtf8().constData())->setValue(position);
     const int row = QStringList{SLIDERS[0], SLIDERS[1], SLIDERS[2], SLIDERS[3], SLIDERS[4]}.indexOf(slider);
     QVERIFY(close(currentValues()[row], value));
-    QVERIFY(close(child<QLCDNumber>(DISPLAYS[row])->value(), value));
+    QVERIFY(close(window->child<QLCDNumber>(DISPLAYS[row])->value(), value));
 }
 
 void TestParameterPanel::sliderBeforeAnyModeUsesDecayRanges()
 {
-    child<QSlider>("ParticleRadiusSlider")->setValue(99);
+    window->child<QSlider>("ParticleRadiusSlider")->setValue(99);
     QCOMPARE(PARTICLE_RADIUS, 10.0);
-    child<QSlider>("ParticleMaxVelocitySlider")->setValue(9);
+    window->child<QSlider>("ParticleMaxVelocitySlider")->setValue(9);
     QCOMPARE(PARTICLE_VELOCITY, 5.0);
-    QVERIFY(child<QLCDNumber>("ParticleRadiusDisplay")->isHidden());
+    QVERIFY(window->child<QLCDNumber>("ParticleRadiusDisplay")->isHidden());
 }
 
 void TestParameterPanel::acceptableRadiusOnScreen_data()
