@@ -4,6 +4,7 @@
 #include "AtomDecayAnimation.h"
 #include "CommandLine.h"
 #include "PoissonAnimation.h"
+#include "TelegraphAnimation.h"
 #include "WindowSystem.h"
 
 #include <iostream>
@@ -53,6 +54,12 @@ int main(int argc, char* argv[])
         case 1:
             runGasAnimation<AtomDecayAnimation>(commandLine.gas);
             break;
+        case 2: {
+            const CommandLine::TelegraphParameters& p = commandLine.telegraph;
+            TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction);
+            runAnimation(animation);
+            break;
+        }
         case 3:
             runGasAnimation<PoissonAnimation>(commandLine.gas);
             break;

@@ -1,0 +1,134 @@
+#include "TelegraphAnimation.h"
+
+#include "FullScreenWindow.h"
+#include "GasAnimation.h"
+#include "PlotImage.h"
+#include "TelegraphSide.h"
+#include "TelegraphStep.h"
+
+#include <SFML/Window/VideoMode.hpp>
+
+namespace {
+
+const char* const windowTitle = "Режим 2";
+const PlotTexts telegraphTexts{
+    "Время, с", "Положение частицы",
+    "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени"};
+
+const std::chrono::milliseconds refreshPeriod{100};
+const std::uint64_t signalPeriod = 10;   // frames between signal ticks
+const std::uint64_t bindingPhase = 5;    // frames after a tick at which the plot is bound
+const float plotAreaGapInWalls = 8.0f;
+const float plotAreaTopOfH = 0.1f;
+const std::size_t rightWall = 2;
+
+// Each half is an opaque pastel: its tint is laid over white.
+void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Color tint)
+{
+    half.setFillColor(sf::Color::White);
+    window.draw(half);
+    half.setFillColor(tint);
+    window.draw(half);
+}
+
+}  // namespace
+
+sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight)
+{
+    const float rightWallX = box.walls[rightWall].shape.getPosition().x;
+    return {rightWallX + plotAreaGapInWalls * box.wallThickness, plotAreaTopOfH * screenHeight};
+}
+
+TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,
+                                       float holeFraction)
+    : TelegraphAnimation(frameRate, particleRadius_, speed_, holeFraction,
+                         std::mt19937(std::random_device()()))
+{
+}
+
+TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,
+                                       float holeFraction, std::mt19937&& engine)
+    : screenWidth(sf::VideoMode::getDesktopMode().width),
+      screenHeight(sf::VideoMode::getDesktopMode().height),
+      particleRadius(particleRadius_),
+      speed(speed_),
+      run(frameRate),
+      box(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight), holeFraction,
+          engine),
+      trackedParticle(trackedStart(box, particleRadius, speed, particleColor, engine)),
+      particles(otherStart(box, particleRadius, speed, otherParticleColor, engine)),
+      layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
+                           telegraphPlotAreaPosition(box, static_cast<float>(screenHeight)),
+                           telegraphLabelOffsets)),
+      plot(layout, telegraphTexts, font),
+      controls(layout, font)
+{
+    font.loadFromFile(fontPath);
+    resetPlotImage();
+}
+
+void TelegraphAnimation::runWindow()
+{
+    sf::RenderWindow window;
+    openFullScreenWindow(window, fromUtf8(windowTitle));
+    window.setFramerateLimit(static_cast<unsigned>(run.frameRate));
+    StatisticsFile signal(signalStatisticsPath);
+    signal.empty();
+    int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
+
+    while (window.isOpen()) {
+        handleEvents(window, controls, run.paused);
+        if (run.paused) {
+            std::this_thread::sleep_for(pausedPollInterval);
+            continue;
+        }
+        frameWork(signal, lastSide);
+        drawFrame(window);
+        ++run.frameCounter;
+    }
+    run.running = false;
+}
+
+void TelegraphAnimation::frameWork(StatisticsFile& signal, int& lastSide)
+{
+    const std::uint64_t frame = run.frameCounter;
+    if (frame % signalPeriod == 0) {
+        std::lock_guard<std::mutex> lock(run.plotMutex);
+        lastSide = signal.appendSignal(run.time(), trackedParticle.centre().x, box.centreLine,
+                                       lastSide);
+    }
+    if (frame % signalPeriod == bindingPhase) {
+        std::lock_guard<std::mutex> lock(run.plotMutex);
+        plot.bind(run.plotTexture);
+    }
+    stepTelegraph(trackedParticle, particles, box);
+}
+
+void TelegraphAnimation::drawFrame(sf::RenderWindow& window)
+{
+    window.clear(backgroundColor);
+    drawTintedHalf(window, box.leftHalfShape, box.leftHalfTint);
+    drawTintedHalf(window, box.rightHalfShape, box.rightHalfTint);
+    window.draw(plot.plotPanel);
+    window.draw(trackedParticle.shape);
+    for (const Particle& p : particles)
+        window.draw(p.shape);
+    for (const Wall& w : box.walls)
+        window.draw(w.shape);
+    {
+        std::lock_guard<std::mutex> lock(run.plotMutex);
+        window.draw(plot.plotArea);
+    }
+    plot.drawLabels(window);
+    controls.draw(window);
+    window.display();
+}
+
+void TelegraphAnimation::refreshPlot()
+{
+    run.refreshPlot(
+        [this] {
+            writeScript(telegraphScriptPath, telegraphScript(run.frameCounter, run.frameRate));
+        },
+        gnuplot, refreshPeriod);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Controls.h"
+#include "GnuplotProcess.h"
+#include "Particle.h"
+#include "PlotScript.h"
+#include "PlotView.h"
+#include "RunControl.h"
+#include "StatisticsFile.h"
+#include "TelegraphBox.h"
+#include "WindowLayout.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <cstddef>
+#include <random>
+#include <vector>
+
+// Mode 2, the telegraph signal: one tracked particle among translucent
+// others in a box split into two halves. Every tenth frame the side of the
+// tracked particle (+1 left, -1 right) is recorded; the plot beside the box
+// shows the signal over the last 59 whole seconds.
+class TelegraphAnimation {
+public:
+    TelegraphAnimation(std::size_t frameRate, float particleRadius, float speed,
+                       float holeFraction);
+
+    // The window thread's body: animates until the window is closed.
+    void runWindow();
+    // The plot refresher, run on the main thread; returns after the join.
+    void refreshPlot();
+
+    const std::size_t screenWidth;
+    const std::size_t screenHeight;
+
+    const sf::Color backgroundColor{220, 220, 220, 255};
+    const sf::Color particleColor{0, 0, 255, 255};
+    const sf::Color otherParticleColor{0, 0, 255, 50};
+
+    const float particleRadius;
+    const float speed;
+    RunControl run;
+
+    TelegraphBox box;
+    Particle trackedParticle;
+    std::vector<Particle> particles;
+
+    sf::Font font;
+    const WindowLayout layout;
+    PlotView plot;
+    Controls controls;
+
+private:
+    // Every random choice of the start comes from `engine`, which lives only
+    // for the construction.
+    TelegraphAnimation(std::size_t frameRate, float particleRadius, float speed,
+                       float holeFraction, std::mt19937&& engine);
+
+    void frameWork(StatisticsFile& signal, int& lastSide);
+    void drawFrame(sf::RenderWindow& window);
+
+    GnuplotProcess gnuplot{telegraphScriptPath};
+};
+
+// Where the plot area stands beside the box: eight wall thicknesses right
+// of the right wall's left edge, a tenth of the height down.
+sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight);
