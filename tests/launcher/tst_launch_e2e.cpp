@@ -14,18 +14,26 @@ const char *const WINDOW_TITLE = "Режим 2";
 const int APPEAR_TIMEOUT_MS = 30000;
 const int CLOSE_TIMEOUT_MS = 10000;
 
-QString runXdotool(const QStringList &arguments)
+QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    xdotool.waitForFinished(5000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Id of the first window with the given title, or "" when there is none.
+// Id of the first window with the given title, or "" when there is none. The
+// title is read from the window tree: it is a UTF-8 _NET_WM_NAME, which
+// xdotool's name search does not see.
 QString findWindow(const QString &title)
 {
-    return runXdotool({"search", "--name", "^" + title + "$"}).section('\n', 0, 0);
+    const QString marker = '"' + title + "\": (";
+    const QStringList lines = run("xwininfo", {"-root", "-tree"}).split('\n');
+    for (const QString &line : lines) {
+        if (line.contains(marker))
+            return line.trimmed().section(' ', 0, 0);
+    }
+    return QString();
 }
 
 } // namespace
@@ -59,11 +67,11 @@ void TestLaunchEndToEnd::telegraphWindowAppears()
     QTRY_VERIFY_WITH_TIMEOUT(!(id = findWindow(title)).isEmpty(), APPEAR_TIMEOUT_MS);
 
     // Escape ends the simulation; should it not, its window's client is cut off.
-    runXdotool({"key", "--window", id, "Escape"});
+    run("xdotool", {"key", "--window", id, "Escape"});
     const bool closed = QTest::qWaitFor([&] { return findWindow(title).isEmpty(); },
                                         CLOSE_TIMEOUT_MS);
     if (!closed) {
-        runXdotool({"windowkill", id});
+        run("xdotool", {"windowkill", id});
         QWARN("the simulation window did not close on Escape");
     }
 }
