@@ -3,11 +3,12 @@
 #   tesk_logo.svg   hand-written, used as it is (128 x 128);
 #   phys_logo.gif   from phys_logo.svg, drawn 128 x 128 and converted by ImageMagick onto the
 #                   launcher's background colour;
-#   About.jpg       from about_picture.gp (gnuplot), 1090 x 600 (aspect 1.817 : 1);
+#   About.jpg       from about_screenshot.png, a screenshot of the decay demonstration
+#                   (scripts/run.sh without a display leaves one in out/decay_screenshot.png),
+#                   cut to the aspect 1.817 : 1 and scaled to 1090 x 600;
 #   theory_full.png from theory.html, laid out 760 pixels wide.
 # render/ holds the small Qt program that draws the SVG and HTML sources; it is
-# built in a temporary folder. Needs: cmake, Qt 6 (Gui, Svg), gnuplot, ImageMagick,
-# fonts-dejavu.
+# built in a temporary folder. Needs: cmake, Qt 6 (Gui, Svg), ImageMagick, fonts-dejavu.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,8 +23,10 @@ export QT_QPA_PLATFORM=offscreen
 "$render" phys_logo.svg "$work/phys_logo.png" 128
 /usr/bin/convert "$work/phys_logo.png" -background "#add8e6" -flatten phys_logo.gif
 
-gnuplot -c about_picture.gp "$work/about.png"
-/usr/bin/convert "$work/about.png" -quality 92 About.jpg
+# The 1920 x 1080 screenshot (1.778 : 1) is a little too tall for 1.817 : 1:
+# keep the full width and cut rows at the bottom.
+/usr/bin/convert about_screenshot.png -gravity north -crop 1920x1057+0+0 +repage \
+  -resize 1090x600! -quality 92 About.jpg
 
 "$render" theory.html theory_full.png 760
 
