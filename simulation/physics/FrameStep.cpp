@@ -1,5 +1,9 @@
 #include "FrameStep.h"
 
+#include "ContactGrid.h"
+#include "ShapesIntersect.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -15,8 +19,57 @@ float distanceFromMiddleLine(sf::Vector2f point, const Wall& wall)
     return std::fabs(d.x * wall.normal.x + d.y * wall.normal.y);
 }
 
-// Of two faces of one side that a disc touches together, the one that
-// reflects it: the nearer, or the earlier in the list when equally near.
+std::vector<sf::Vector2f> centresOf(const std::vector<Particle>& particles)
+{
+    std::vector<sf::Vector2f> centres;
+    centres.reserve(particles.size());
+    for (const Particle& p : particles)
+        centres.push_back(p.centre());
+    return centres;
+}
+
+// The largest sum of two radii among the discs.
+float touchDistance(const std::vector<Particle>& particles)
+{
+    float largest = 0;
+    for (const Particle& p : particles)
+        largest = std::max(largest, std::fabs(p.radius()));
+    return 2 * largest;
+}
+
+std::vector<AxisBox> boxesOf(const std::vector<Wall>& walls)
+{
+    std::vector<AxisBox> boxes;
+    boxes.reserve(walls.size());
+    for (const Wall& w : walls)
+        boxes.push_back(axisBox(w.shape));
+    return boxes;
+}
+
+// The wall response of every face to one disc, in list order. A face whose
+// box the disc's box is apart from cannot touch it and is not tested.
+void reflectFromFaces(Particle& p, const std::vector<Wall>& walls,
+                      const std::vector<AxisBox>& wallBoxes, const int* twinFace)
+{
+    const AxisBox disc = axisBox(p.shape);
+    const auto touchesFace = [&](std::size_t w) {
+        return !(disc.testsOnXAndY && boxesApart(disc, wallBoxes[w])) && touches(p, walls[w]);
+    };
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+        if (!touchesFace(w))
+            continue;
+        const int twin = twinFace ? twinFace[w] : -1;
+        if (twin >= 0) {
+            const auto other = static_cast<std::size_t>(twin);
+            if (touchesFace(other) && reflectingFace(p, walls, w, other) != w)
+                continue;
+        }
+        reflectFromWall(p, walls[w]);
+    }
+}
+
+}  // namespace
+
 std::size_t reflectingFace(const Particle& p, const std::vector<Wall>& walls, std::size_t i,
                            std::size_t j)
 {
@@ -27,32 +80,30 @@ std::size_t reflectingFace(const Particle& p, const std::vector<Wall>& walls, st
     return i < j ? i : j;
 }
 
-}  // namespace
-
+// Only pairs in neighbouring cells can touch; the others would do nothing in
+// `collide`. Taking the near pairs in lexicographic order therefore gives the
+// same velocities, to the bit, as taking every pair.
 void collidePairs(std::vector<Particle>& particles)
 {
-    const std::size_t n = particles.size();
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
+    const ContactGrid grid(centresOf(particles), touchDistance(particles));
+    std::vector<std::size_t> near;
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        grid.laterNeighbours(i, near);
+        for (std::size_t j : near)
             particles[i].collide(particles[j]);
+    }
 }
 
+// A disc's velocity in this pass depends only on the faces it touches, and
+// whether it touches a face only on positions, so taking the discs one by one
+// (each against the faces in list order) gives what the face-by-face order
+// gives.
 void reflectFromWalls(std::vector<Particle>& particles, const std::vector<Wall>& walls,
                       const int* twinFace)
 {
-    for (std::size_t w = 0; w < walls.size(); ++w) {
-        const int twin = twinFace ? twinFace[w] : -1;
-        for (Particle& p : particles) {
-            if (!touches(p, walls[w]))
-                continue;
-            if (twin >= 0) {
-                const auto other = static_cast<std::size_t>(twin);
-                if (touches(p, walls[other]) && reflectingFace(p, walls, w, other) != w)
-                    continue;
-            }
-            reflectFromWall(p, walls[w]);
-        }
-    }
+    const std::vector<AxisBox> wallBoxes = boxesOf(walls);
+    for (Particle& p : particles)
+        reflectFromFaces(p, walls, wallBoxes, twinFace);
 }
 
 void moveAll(std::vector<Particle>& particles)

@@ -5,6 +5,7 @@
 #include "Wall.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 // The passes of one simulated frame. Positions do not change until the
@@ -12,6 +13,7 @@
 // its start; velocities changed by an earlier collision are used by later ones.
 
 // Every unordered pair once, in lexicographic order (i, j > i).
+// The discs may have any radii.
 void collidePairs(std::vector<Particle>& particles);
 
 // For each face in list order, for each disc in list order: the wall
@@ -21,6 +23,12 @@ void collidePairs(std::vector<Particle>& particles);
 // so a fast disc cannot be sent back and forth through a whole side.
 void reflectFromWalls(std::vector<Particle>& particles, const std::vector<Wall>& walls,
                       const int* twinFace = nullptr);
+
+// Of two faces i and j of one side that a disc touches together, the one that
+// reflects it: the one whose middle line its centre is nearer to, or the
+// earlier in the list when equally near.
+std::size_t reflectingFace(const Particle& p, const std::vector<Wall>& walls, std::size_t i,
+                           std::size_t j);
 
 // Every disc moves by its velocity, in list order.
 void moveAll(std::vector<Particle>& particles);

@@ -58,3 +58,23 @@ bool shapesIntersect(const sf::Shape& a, const sf::Shape& b)
     }
     return true;
 }
+
+AxisBox axisBox(const sf::Shape& shape)
+{
+    const Corners c = transformedCorners(shape);
+    AxisBox box{c[0].x, c[0].y, c[0].x, c[0].y, false};
+    for (sf::Vector2f corner : c) {
+        box.left = std::min(box.left, corner.x);
+        box.right = std::max(box.right, corner.x);
+        box.top = std::min(box.top, corner.y);
+        box.bottom = std::max(box.bottom, corner.y);
+    }
+    box.testsOnXAndY = normalised(c[1] - c[0]) == sf::Vector2f(1, 0) &&
+                       normalised(c[3] - c[0]) == sf::Vector2f(0, 1);
+    return box;
+}
+
+bool boxesApart(const AxisBox& a, const AxisBox& b)
+{
+    return a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
+}

@@ -67,4 +67,82 @@ TEST(ShapesIntersect, AZeroSizedShapeSeparatesNothingByItsOwnAxes)
     EXPECT_FALSE(shapesIntersect(rect({15, 0}, {0, 10}), rect({0, 0}, {10, 10})));
 }
 
+sf::CircleShape disc(sf::Vector2f centre, float radius)
+{
+    sf::CircleShape d(radius, 20);
+    d.setOrigin(radius, radius);
+    d.setPosition(centre);
+    return d;
+}
+
+struct AxisCase {
+    const char* name;
+    sf::CircleShape shape;
+    bool testsOnXAndY;
+};
+
+class AxisBoxTable : public testing::TestWithParam<AxisCase> {};
+
+TEST_P(AxisBoxTable, OwnAxesAreXAndYOnlyForAnOrdinaryUnturnedShape)
+{
+    EXPECT_EQ(axisBox(GetParam().shape).testsOnXAndY, GetParam().testsOnXAndY)
+        << GetParam().name;
+}
+
+sf::CircleShape turned(sf::CircleShape shape, float degrees)
+{
+    shape.setRotation(degrees);
+    return shape;
+}
+
+sf::CircleShape scaled(sf::CircleShape shape, float factor)
+{
+    shape.setScale(factor, factor);
+    return shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AxisBoxTable,
+    testing::Values(AxisCase{"a disc in the window", disc({300, 200}, 3), true},
+                    AxisCase{"a disc far off to the left", disc({-4e5f, 7}, 3), true},
+                    AxisCase{"a disc of radius 0", disc({300, 200}, 0), false},
+                    // At 1e9 one unit in the last place is 64: the square's
+                    // corners coincide and its axes are zero.
+                    AxisCase{"a disc too far off for its size", disc({1e9f, 0}, 3), false},
+                    AxisCase{"a turned disc", turned(disc({300, 200}, 3), 30), false},
+                    AxisCase{"a mirrored disc", scaled(disc({300, 200}, 3), -1), false}),
+    [](const testing::TestParamInfo<AxisCase>& info) { return std::to_string(info.index); });
+
+TEST(ShapesIntersect, BoxesApartMeanNoOverlap)
+{
+    // A disc beside each corner of the turned bar's box, just outside it,
+    // and one just inside the box but beside the bar.
+    const AxisBox barBox = axisBox(bar);
+    const sf::CircleShape outside[] = {disc({barBox.right + 2.01f, 40}, 2),
+                                       disc({barBox.left - 2.01f, 5}, 2),
+                                       disc({30, barBox.bottom + 2.01f}, 2),
+                                       disc({5, barBox.top - 2.01f}, 2)};
+    for (const sf::CircleShape& d : outside) {
+        EXPECT_TRUE(boxesApart(axisBox(d), barBox));
+        EXPECT_FALSE(shapesIntersect(d, bar));
+    }
+    const sf::CircleShape inside = disc({barBox.right - 1.99f, 5}, 2);
+    EXPECT_FALSE(boxesApart(axisBox(inside), barBox));
+    EXPECT_FALSE(shapesIntersect(inside, bar)) << "in the box, beside the bar";
+    const sf::CircleShape onTheBar = disc({30, 35}, 2);
+    EXPECT_FALSE(boxesApart(axisBox(onTheBar), barBox));
+    EXPECT_TRUE(shapesIntersect(onTheBar, bar));
+}
+
+TEST(ShapesIntersect, AxisBoxOfATurnedRectangleHoldsItsCorners)
+{
+    // The bar of length 100 and width 10, turned by 45 degrees about (0, 0).
+    const AxisBox box = axisBox(bar);
+    EXPECT_NEAR(box.left, -7.0711f, 1e-4f);
+    EXPECT_NEAR(box.right, 70.7107f, 1e-4f);
+    EXPECT_NEAR(box.top, 0, 1e-4f);
+    EXPECT_NEAR(box.bottom, 77.7817f, 1e-4f);
+    EXPECT_FALSE(box.testsOnXAndY);
+}
+
 }  // namespace

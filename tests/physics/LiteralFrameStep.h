@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Particle.h"
+#include "Vessel.h"
+#include "Wall.h"
+
+#include <vector>
+
+// The frame step written as the plain loops it is defined by: every pair of
+// discs, every face against every disc. The tests and the benchmarks compare
+// the program's frame step with these, bit for bit and in time.
+
+// For i from the first disc to the last, for j > i: collide.
+void literalCollidePairs(std::vector<Particle>& particles);
+
+// For each face in list order, for each disc in list order: the wall
+// response, with the rule for a disc touching both faces of one side.
+void literalReflectFromWalls(std::vector<Particle>& particles, const std::vector<Wall>& walls,
+                             const int* twinFace = nullptr);
+
+// Pairs, walls, motion.
+void literalStepGas(std::vector<Particle>& particles, const Vessel& vessel);
