@@ -1,0 +1,225 @@
+// The telegraph animation as the program builds it, on a 1920 x 1080 X
+// display (run through on_xvfb.sh): its box and particles at the screen's
+// size, the window layout of the worked example, and what the constructor
+// leaves on disk.
+#include "TelegraphAnimation.h"
+
+#include "PlotImage.h"
+#include "PlotScript.h"
+#include "StatisticsFile.h"
+
+#include <SFML/Window/Context.hpp>
+#include <SFML/Window/VideoMode.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh working folder with the blank picture and the font where the
+// program looks for them, current for the life of the object.
+class WorkingFolder {
+public:
+    WorkingFolder() : previous(fs::current_path())
+    {
+        std::string pattern = (fs::temp_directory_path() / "molsim-telegraph-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        fs::create_directories(root / "src/animation_part/plots");
+        fs::copy_file(BLANK_IMAGE_FILE, root / blankImagePath);
+        fs::copy_file(FONT_FILE, root / "src/animation_part/arial.ttf");
+        fs::current_path(root);
+    }
+    ~WorkingFolder()
+    {
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+private:
+    fs::path previous;
+    fs::path root;
+};
+
+class TelegraphAnimationTest : public testing::Test {
+protected:
+    // One graphics context for the whole test program keeps one connection
+    // to the display open, instead of a new one for every animation.
+    static void SetUpTestSuite() { context = new sf::Context; }
+    static void TearDownTestSuite()
+    {
+        delete context;
+        context = nullptr;
+    }
+    static sf::Context* context;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(sf::VideoMode::getDesktopMode().width, 1920u) << "run on a 1920 x 1080 display";
+        ASSERT_EQ(sf::VideoMode::getDesktopMode().height, 1080u);
+    }
+    WorkingFolder folder;
+};
+
+sf::Context* TelegraphAnimationTest::context = nullptr;
+
+void expectAt(sf::Vector2f actual, sf::Vector2f expected, const std::string& what)
+{
+    EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
+    EXPECT_FLOAT_EQ(actual.y, expected.y) << what;
+}
+
+// The window layout of the worked example does not depend on the hole.
+TEST_F(TelegraphAnimationTest, WorkedExampleLayout)
+{
+    const TelegraphAnimation a(30, 7.0f, 5.0f, 0.1f);
+    expectAt(a.plot.plotArea.getPosition(), {1092.0f, 108.0f}, "plot area");
+    expectAt(a.plot.plotArea.getSize(), {720.0f, 480.6f}, "plot area size");
+    expectAt(a.plot.timeAxisLabel.getPosition(), {1428.0f, 588.6f}, "time axis label");
+    expectAt(a.plot.countAxisLabel.getPosition(), {1082.4f, 486.0f}, "position axis label");
+    EXPECT_EQ(a.plot.countAxisLabel.getRotation(), 270.0f);
+    expectAt(a.plot.plotTitle.getPosition(), {1149.6f, 48.6f}, "title");
+    for (const sf::Text* label : {&a.plot.timeAxisLabel, &a.plot.countAxisLabel, &a.plot.plotTitle}) {
+        EXPECT_EQ(label->getCharacterSize(), 29u);
+        EXPECT_EQ(label->getFillColor(), sf::Color::Black);
+    }
+
+    expectAt(a.plot.plotPanel.getPosition(), {1072.8f, 37.8f}, "panel");
+    expectAt(a.plot.plotPanel.getSize(), {749.0f, 596.6f}, "panel size");
+
+    expectAt(a.controls.backButton.getPosition(), {1458.0f, 793.8f}, "Back");
+    expectAt(a.controls.pauseButton.getPosition(), {1101.6f, 793.8f}, "Pause");
+    expectAt(a.controls.backButton.getSize(), {270.0f, 124.2f}, "Back size");
+    expectAt(a.controls.pauseButton.getSize(), {270.0f, 124.2f}, "Pause size");
+    expectAt(a.controls.backLabel.getPosition(), {1468.8f, 793.8f}, "Back caption");
+    expectAt(a.controls.pauseLabel.getPosition(), {1112.4f, 793.8f}, "Pause caption");
+    EXPECT_EQ(a.controls.backLabel.getCharacterSize(), 86u);
+    EXPECT_EQ(a.controls.pauseLabel.getCharacterSize(), 86u);
+}
+
+std::string utf8(const sf::String& s)
+{
+    const auto bytes = s.toUtf8();
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(TelegraphAnimationTest, TheTextsAroundThePlot)
+{
+    const TelegraphAnimation a(30, 7.0f, 5.0f, 0.1f);
+    EXPECT_EQ(utf8(a.plot.timeAxisLabel.getString()), "Время, с");
+    EXPECT_EQ(utf8(a.plot.countAxisLabel.getString()), "Положение частицы");
+    EXPECT_EQ(utf8(a.plot.plotTitle.getString()),
+              "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени");
+}
+
+TEST_F(TelegraphAnimationTest, TheBoxAtTheScreensSize)
+{
+    const TelegraphAnimation a(30, 7.0f, 5.0f, 0.1f);
+    EXPECT_EQ(a.screenWidth, 1920u);
+    EXPECT_EQ(a.screenHeight, 1080u);
+    EXPECT_EQ(a.run.frameRate, 30u);
+    EXPECT_TRUE(a.run.running);
+    EXPECT_FALSE(a.run.paused);
+    EXPECT_EQ(a.run.frameCounter, 0u);
+    EXPECT_FLOAT_EQ(a.box.centreLine, 508.8f);
+    EXPECT_FLOAT_EQ(a.box.holeWidth, 108.0f);
+    expectAt(a.box.walls[0].shape.getPosition(), {76.8f, 86.4f}, "left wall");
+    expectAt(a.box.walls[2].shape.getPosition(), {919.2f, 86.4f}, "right wall");
+    expectAt(a.box.walls[4].shape.getPosition(), {498.0f, 86.4f}, "upper piece");
+    // The hole lies between the inner edges of the top and bottom walls.
+    EXPECT_GE(a.box.upperPieceLength, 21.6f);
+    EXPECT_LE(a.box.upperPieceLength, 864.0f - 21.6f - 108.0f);
+}
+
+struct RadiusCase {
+    float radius;
+    std::size_t others;
+};
+
+class Particles : public TelegraphAnimationTest,
+                  public testing::WithParamInterface<RadiusCase> {};
+
+TEST_P(Particles, OneTrackedAmongTheOthers)
+{
+    const RadiusCase c = GetParam();
+    const float speed = 4.0f;
+    for (int run = 0; run < 3; ++run) {
+        const TelegraphAnimation a(30, c.radius, speed, 0.4f);
+        ASSERT_EQ(a.particles.size(), c.others);
+        const Particle& p = a.trackedParticle;
+        EXPECT_GE(p.velocity.y, 0.0f);
+        EXPECT_NEAR(std::hypot(p.velocity.x, p.velocity.y), speed, 1e-5f);
+        EXPECT_EQ(p.shape.getFillColor(), sf::Color(0, 0, 255, 255));
+        EXPECT_EQ(p.radius(), c.radius);
+        for (const Particle& q : a.particles) {
+            EXPECT_EQ(q.shape.getFillColor(), sf::Color(0, 0, 255, 50));
+            EXPECT_EQ(q.radius(), c.radius);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, Particles, testing::Values(
+    RadiusCase{3.0f, 133}, RadiusCase{5.0f, 80}, RadiusCase{7.0f, 57}, RadiusCase{25.0f, 16}));
+
+// The hole is drawn anew for every run.
+TEST_F(TelegraphAnimationTest, TheHoleMovesFromRunToRun)
+{
+    const TelegraphAnimation first(30, 7.0f, 5.0f, 0.1f);
+    bool moved = false;
+    for (int run = 0; run < 5 && !moved; ++run)
+        moved = TelegraphAnimation(30, 7.0f, 5.0f, 0.1f).box.upperPieceLength !=
+                first.box.upperPieceLength;
+    EXPECT_TRUE(moved);
+}
+
+// The constructor says nothing, resets the plot picture and leaves the
+// statistics files to the window thread.
+TEST_F(TelegraphAnimationTest, TheConstructorLeavesTheStatisticsAlone)
+{
+    writeFile(countStatisticsPath, "0 1000\n");
+    writeFile(signalStatisticsPath, "0 1\n0.333333 1\n");
+    writeFile(plotImagePath, "an old plot");
+
+    std::ostringstream captured;
+    std::streambuf* const standardOutput = std::cout.rdbuf(captured.rdbuf());
+    {
+        const TelegraphAnimation a(30, 25.0f, 20.0f, 0.4f);
+    }
+    std::cout.rdbuf(standardOutput);
+
+    EXPECT_EQ(captured.str(), "");
+    EXPECT_EQ(readFile(countStatisticsPath), "0 1000\n");
+    EXPECT_EQ(readFile(signalStatisticsPath), "0 1\n0.333333 1\n");
+    EXPECT_EQ(readFile(plotImagePath), readFile(blankImagePath));
+    EXPECT_FALSE(fs::exists(telegraphScriptPath));
+}
+
+// A closed partition: the two pieces meet and fill the partition's height.
+TEST_F(TelegraphAnimationTest, AHoleOfNothingClosesThePartition)
+{
+    const TelegraphAnimation a(30, 25.0f, 20.0f, 0.0f);
+    EXPECT_EQ(a.box.holeWidth, 0.0f);
+    EXPECT_FLOAT_EQ(a.box.upperPieceLength + a.box.lowerPieceLength, 864.0f);
+}
+
+}  // namespace
