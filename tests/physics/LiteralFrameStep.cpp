@@ -1,6 +1,7 @@
 #include "LiteralFrameStep.h"
 
 #include "FrameStep.h"
+#include "TelegraphStep.h"
 
 #include <cstddef>
 
@@ -35,4 +36,16 @@ void literalStepGas(std::vector<Particle>& particles, const Vessel& vessel)
     literalCollidePairs(particles);
     literalReflectFromWalls(particles, vessel.walls, vessel.twinFace.data());
     moveAll(particles);
+}
+
+void literalStepTelegraph(Particle& tracked, std::vector<Particle>& others,
+                          const TelegraphBox& box)
+{
+    bounceTracked(tracked, box.walls, box.segments);
+    for (Particle& p : others)
+        p.collide(tracked);
+    literalCollidePairs(others);
+    literalReflectFromWalls(others, box.walls);
+    reflectFromSegments(others, box.segments);
+    moveTelegraph(tracked, others);
 }

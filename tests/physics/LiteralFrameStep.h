@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Particle.h"
+#include "TelegraphBox.h"
 #include "Vessel.h"
 #include "Wall.h"
 
@@ -20,3 +21,10 @@ void literalReflectFromWalls(std::vector<Particle>& particles, const std::vector
 
 // Pairs, walls, motion.
 void literalStepGas(std::vector<Particle>& particles, const Vessel& vessel);
+
+// The telegraph box's frame in its order, with the literal pair and wall
+// loops: the tracked particle against walls and segments, each other particle
+// against the tracked one, the pairs, walls and segments against the others,
+// then the motion.
+void literalStepTelegraph(Particle& tracked, std::vector<Particle>& others,
+                          const TelegraphBox& box);
