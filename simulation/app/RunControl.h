@@ -13,6 +13,9 @@
 #include <mutex>
 #include <thread>
 
+// How long the paused window thread waits between looks at its events.
+inline constexpr std::chrono::milliseconds pausedPollInterval{10};
+
 // What the two threads of a run share. The window thread animates, counts
 // and draws; the main thread refreshes the plot picture until the window has
 // been closed, then joins the window thread.
@@ -36,6 +39,25 @@ struct RunControl {
     // Seconds of animation time; it stands still while paused.
     float time() const { return animationTime(frameCounter, frameRate); }
 
+    // The window thread's loop: while the window is open, handle its events
+    // (`handleEvents`); unless paused, do the frame's work, draw and display
+    // (`frame`) and count the frame. Clears `running` once the window has
+    // been closed.
+    template <class Window, class HandleEvents, class Frame>
+    void animate(Window& window, HandleEvents handleEvents, Frame frame)
+    {
+        while (window.isOpen()) {
+            handleEvents();
+            if (paused) {
+                std::this_thread::sleep_for(pausedPollInterval);
+                continue;
+            }
+            frame();
+            ++frameCounter;
+        }
+        running = false;
+    }
+
     // The plot refresher, run on the main thread: while the window is open,
     // rewrite the script (`writeScript`), and unless paused start gnuplot
     // and reload the picture; then sleep for `refreshPeriod`. Returns after
@@ -56,6 +78,3 @@ struct RunControl {
         windowThread.join();
     }
 };
-
-// How long the paused window thread waits between looks at its events.
-inline constexpr std::chrono::milliseconds pausedPollInterval{10};

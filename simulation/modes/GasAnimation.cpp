@@ -87,17 +87,12 @@ void GasAnimation<Mode>::runWindow()
     window.setFramerateLimit(static_cast<unsigned>(run.frameRate));
     StatisticsFile statistics(countStatisticsPath);
 
-    while (window.isOpen()) {
-        handleEvents(window, controls, run.paused);
-        if (run.paused) {
-            std::this_thread::sleep_for(pausedPollInterval);
-            continue;
-        }
-        frameWork(statistics);
-        drawFrame(window);
-        ++run.frameCounter;
-    }
-    run.running = false;
+    run.animate(
+        window, [&] { handleEvents(window, controls, run.paused); },
+        [&] {
+            frameWork(statistics);
+            drawFrame(window);
+        });
 }
 
 template <class Mode>

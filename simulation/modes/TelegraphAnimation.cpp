@@ -76,17 +76,12 @@ void TelegraphAnimation::runWindow()
     signal.empty();
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
 
-    while (window.isOpen()) {
-        handleEvents(window, controls, run.paused);
-        if (run.paused) {
-            std::this_thread::sleep_for(pausedPollInterval);
-            continue;
-        }
-        frameWork(signal, lastSide);
-        drawFrame(window);
-        ++run.frameCounter;
-    }
-    run.running = false;
+    run.animate(
+        window, [&] { handleEvents(window, controls, run.paused); },
+        [&] {
+            frameWork(signal, lastSide);
+            drawFrame(window);
+        });
 }
 
 void TelegraphAnimation::frameWork(StatisticsFile& signal, int& lastSide)
