@@ -17,9 +17,6 @@
 #include <string>
 #include <vector>
 
-// The font every text of the window uses.
-inline const std::string fontPath = "./src/animation_part/arial.ttf";
-
 // The demonstrations in the vessel: all particles start in the small volume
 // and leave it through the hole. `Mode` (DecayMode or ArrivalMode) says what
 // is counted, fitted, tested and shown; everything else is shared.

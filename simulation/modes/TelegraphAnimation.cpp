@@ -1,7 +1,6 @@
 #include "TelegraphAnimation.h"
 
 #include "FullScreenWindow.h"
-#include "GasAnimation.h"
 #include "PlotImage.h"
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
