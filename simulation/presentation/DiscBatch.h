@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <cstddef>
+#include <vector>
+
+// Many discs drawn with one draw call. Each disc becomes the triangles of the
+// fan SFML draws for an sf::CircleShape (its middle and its polygon points,
+// taken from the shape itself), placed by the disc's own transform and filled
+// with its fill colour, in the order the discs were added: the picture of
+// drawing each disc in turn. Discs have no outline and no texture.
+class DiscBatch {
+public:
+    void clear() { triangles_.clear(); }
+    void add(const sf::CircleShape& disc);
+    void draw(sf::RenderTarget& target) const { target.draw(triangles_); }
+
+    std::size_t triangleCount() const { return triangles_.getVertexCount() / 3; }
+
+private:
+    // The fan of the last disc shape seen, in the disc's own coordinates:
+    // the middle, then the polygon points.
+    float fanRadius_ = -1;
+    std::size_t fanPointCount_ = 0;
+    std::vector<sf::Vector2f> fan_;
+    std::vector<sf::Vector2f> placed_;
+    sf::VertexArray triangles_{sf::Triangles};
+
+    void takeFanOf(const sf::CircleShape& disc);
+};
