@@ -44,7 +44,8 @@ int main(int argc, char* argv[])
         std::cerr << "Molsim_project: " << commandLine.error << '\n';
         return unusableArgumentStatus;
     }
-    if (!displayAvailable()) {
+    const DisplayConnection display;
+    if (!display.isOpen()) {
         std::cerr << "Molsim_project: no display to open the window on\n";
         return noDisplayStatus;
     }

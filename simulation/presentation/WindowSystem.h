@@ -1,8 +1,30 @@
 #pragma once
 
+#include <SFML/Window/Context.hpp>
+
+#include <memory>
+
 // Must run before any other X or SFML call of the process, so that the
 // window thread and the plot refresher may both talk to the X server.
 void initialiseWindowSystem();
 
-// True when an X display can be opened.
-bool displayAvailable();
+// The program's connection to the X server, held for the whole run.
+//
+// SFML opens its connection when it first needs one and closes it whenever
+// nothing of it is left, and aborts the program if a connection is refused.
+// Some X servers (Xvfb among them) drop a new client that connects within a
+// few milliseconds of another client's disconnect, so every reconnect is a
+// risk. An SFML context kept alive from the start means SFML connects once;
+// that first connection is only made once a connection of our own, retried
+// for a while if dropped, has proved that the server answers.
+class DisplayConnection {
+public:
+    DisplayConnection();
+    ~DisplayConnection();
+
+    // False when no X server could be reached.
+    bool isOpen() const { return context != nullptr; }
+
+private:
+    std::unique_ptr<sf::Context> context;
+};

@@ -1,0 +1,237 @@
+#include "E2eSupport.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+int copyCount = 0;
+
+}  // namespace
+
+RuntimeCopy::RuntimeCopy()
+{
+    root = fs::temp_directory_path() /
+           ("molbox-e2e-" + std::to_string(getpid()) + "-" + std::to_string(copyCount++));
+    fs::remove_all(root);
+    fs::copy(MOLBOX_RUNTIME_DIR, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    // Files a previous run may have left in the installed folder do not belong to a fresh copy.
+    for (const char* generated :
+         {"src/animation_part/statistics.dat", "src/animation_part/statistics_mode2.dat",
+          "src/animation_part/plots/gnuplot.png", "src/animation_part/gnuscript_mode1.txt",
+          "src/animation_part/gnuscript_mode2.txt", "src/animation_part/gnuscript_mode3.txt"})
+        fs::remove(root / generated);
+}
+
+RuntimeCopy::~RuntimeCopy()
+{
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+Process::Process(const fs::path& workingDirectory, const std::string& program,
+                 const std::vector<std::string>& arguments)
+{
+    static int count = 0;
+    const std::string tag = std::to_string(count++);
+    outPath = workingDirectory / ("stdout-" + tag + ".txt");
+    errPath = workingDirectory / ("stderr-" + tag + ".txt");
+    child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        if (chdir(workingDirectory.c_str()) != 0)
+            _exit(127);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execve(program.c_str(), argv.data(), environ);
+        _exit(127);
+    }
+}
+
+Process::~Process()
+{
+    if (!status) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+std::optional<int> Process::waitForExit(std::chrono::milliseconds timeout)
+{
+    waitUntil(
+        [this] {
+            if (status)
+                return true;
+            int raw = 0;
+            if (waitpid(child, &raw, WNOHANG) == child)
+                status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw);
+            return status.has_value();
+        },
+        timeout);
+    return status;
+}
+
+std::string Process::standardOutput() const { return readFile(outPath); }
+std::string Process::standardError() const { return readFile(errPath); }
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+std::string run(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    pclose(pipe);
+    return output;
+}
+
+namespace {
+
+// An X client of the test: Xvfb now and then drops a client that connects
+// just after another has left, so a command that could not talk to the
+// server is tried again.
+void runXClient(const std::string& command)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (std::system(command.c_str()) == 0)
+            return;
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<Window> findWindow(const std::string& className)
+{
+    std::istringstream ids(run("xdotool search --classname '" + className + "' 2>/dev/null"));
+    std::string id;
+    while (ids >> id) {
+        // Only the program's real window: SFML also makes 1x1 helper windows.
+        std::istringstream geometry(run("xdotool getwindowgeometry --shell " + id + " 2>/dev/null"));
+        Window w;
+        w.id = id;
+        std::string line;
+        while (std::getline(geometry, line)) {
+            const auto eq = line.find('=');
+            if (eq == std::string::npos)
+                continue;
+            const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+            if (key == "X") w.x = std::stoi(value);
+            if (key == "Y") w.y = std::stoi(value);
+            if (key == "WIDTH") w.width = static_cast<unsigned>(std::stoul(value));
+            if (key == "HEIGHT") w.height = static_cast<unsigned>(std::stoul(value));
+        }
+        if (w.width <= 1 || w.height <= 1)
+            continue;
+        const std::string info = run("xwininfo -id " + id + " 2>/dev/null");
+        const auto open = info.find('"'), close = info.find('"', open + 1);
+        if (open != std::string::npos && close != std::string::npos)
+            w.title = info.substr(open + 1, close - open - 1);
+        return w;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Window> waitForWindow(const std::string& className, std::chrono::milliseconds timeout)
+{
+    // Leave the server alone while the program makes its first connection.
+    std::this_thread::sleep_for(500ms);
+    std::optional<Window> window;
+    waitUntil([&] { return (window = findWindow(className)).has_value(); }, timeout);
+    return window;
+}
+
+bool windowExists(const std::string& className) { return findWindow(className).has_value(); }
+
+void click(int x, int y, int button)
+{
+    runXClient("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
+               std::to_string(button));
+}
+
+void pressKey(const std::string& key) { runXClient("xdotool key " + key); }
+
+sf::Image screenshot(const fs::path& file)
+{
+    runXClient("/usr/bin/import -window root '" + file.string() + "'");
+    sf::Image image;
+    image.loadFromFile(file.string());
+    return image;
+}
+
+bool near(sf::Color a, sf::Color b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+double shareOfColour(const sf::Image& image, int left, int top, int width, int height,
+                     sf::Color colour, int tolerance)
+{
+    long matching = 0, all = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x, ++all)
+            matching += near(image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)),
+                             colour, tolerance);
+    return all ? static_cast<double>(matching) / static_cast<double>(all) : 0.0;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> readLines(const fs::path& path)
+{
+    std::istringstream text(readFile(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace e2e

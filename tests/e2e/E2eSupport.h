@@ -1,0 +1,92 @@
+#pragma once
+
+// End-to-end support: the installed programs run in a fresh copy of the
+// run-time folder on the X display of the test run (Xvfb 1920x1080x24), are
+// driven with xdotool and looked at through screenshots.
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A fresh copy of the installed run-time folder in a temporary directory,
+// removed again at the end of the test.
+class RuntimeCopy {
+public:
+    RuntimeCopy();
+    ~RuntimeCopy();
+    RuntimeCopy(const RuntimeCopy&) = delete;
+    RuntimeCopy& operator=(const RuntimeCopy&) = delete;
+
+    const fs::path& dir() const { return root; }
+    fs::path operator/(const std::string& relative) const { return root / relative; }
+
+private:
+    fs::path root;
+};
+
+// A program of the run-time folder started in it, with its standard output
+// and error kept in files. A program still running at the end is killed.
+class Process {
+public:
+    Process(const fs::path& workingDirectory, const std::string& program,
+            const std::vector<std::string>& arguments);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t pid() const { return child; }
+    // The exit status, or nothing if the program is still running after `timeout`
+    // (or was ended by a signal: then -signal).
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    std::string standardOutput() const;
+    std::string standardError() const;
+
+private:
+    pid_t child = 0;
+    fs::path outPath, errPath;
+    std::optional<int> status;
+};
+
+// Waits until `condition` holds, checking every 50 ms; false after `timeout`.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// The output of a command run through the shell (the test's own fixed commands).
+std::string run(const std::string& command);
+
+// The window of a program, found by its X class name (the program's name).
+struct Window {
+    std::string id;
+    std::string title;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0;
+};
+std::optional<Window> waitForWindow(const std::string& className, std::chrono::milliseconds timeout);
+bool windowExists(const std::string& className);
+
+void click(int x, int y, int button = 1);
+void pressKey(const std::string& key);
+
+// A screenshot of the whole display.
+sf::Image screenshot(const fs::path& file);
+
+// The fraction of pixels in a rectangle that are within `tolerance` of `colour`
+// in every channel.
+double shareOfColour(const sf::Image& image, int left, int top, int width, int height,
+                     sf::Color colour, int tolerance = 8);
+bool near(sf::Color a, sf::Color b, int tolerance = 8);
+
+std::string readFile(const fs::path& path);
+std::vector<std::string> readLines(const fs::path& path);
+
+}  // namespace e2e

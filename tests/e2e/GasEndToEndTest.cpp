@@ -1,0 +1,220 @@
+#include "E2eSupport.h"
+
+#include "GasAnimation.h"
+#include "Vessel.h"
+#include "WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+using namespace e2e;
+
+const std::string program = "Service/Molsim_project";
+const std::vector<std::string> decayDefaults = {"1", "1000", "3", "5", "0.233333", "0.04998"};
+const std::vector<std::string> arrivalDefaults = {"3", "1000", "6", "5", "0.5", "0.04998"};
+
+constexpr unsigned W = 1920, H = 1080;
+
+const sf::Color wallColour{220, 20, 60};
+const sf::Color panelOutline{30, 144, 255};
+const sf::Color buttonFill{169, 169, 169};
+const sf::Color buttonOutline{105, 105, 105};
+const sf::Color pausedOutline{0, 0, 255};
+const sf::Color background{220, 220, 220};
+const sf::Color plotLine{0, 0, 128};
+
+// The tint laid over white, as the window draws the volumes.
+sf::Color overWhite(sf::Color tint)
+{
+    const auto mix = [&](sf::Uint8 c) {
+        return static_cast<sf::Uint8>(std::lround((c * tint.a + 255 * (255 - tint.a)) / 255.0));
+    };
+    return {mix(tint.r), mix(tint.g), mix(tint.b)};
+}
+
+sf::Vector2i centreOf(sf::Vector2f position, sf::Vector2f size)
+{
+    return {static_cast<int>(position.x + size.x / 2), static_cast<int>(position.y + size.y / 2)};
+}
+
+sf::Color pixel(const sf::Image& image, float x, float y)
+{
+    return image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+}
+
+// Every line "time value"; every tick after the first writes two lines with
+// the same time, on the 2/3 s grid.
+void expectCountRecords(const std::vector<std::string>& lines, const std::string& firstLine)
+{
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], firstLine);
+    EXPECT_EQ(lines.size() % 2, 1u) << "one line, then pairs";
+    for (std::size_t i = 1; i + 1 < lines.size(); i += 2) {
+        const std::string time = lines[i].substr(0, lines[i].find(' '));
+        EXPECT_EQ(lines[i + 1].substr(0, lines[i + 1].find(' ')), time) << "line " << i + 2;
+        const double tick = std::stod(time) * 30.0 / 20.0;
+        EXPECT_NEAR(tick, static_cast<double>((i + 1) / 2), 1e-3) << "tick " << (i + 1) / 2;
+    }
+}
+
+class GasEndToEnd : public testing::Test {
+protected:
+    RuntimeCopy runtime;
+    const Vessel vessel{W, H, 0.233333f, 0.04998f};
+    const WindowLayout layout =
+        computeLayout(W, H, gasPlotAreaPosition(vessel, H), gasLabelOffsets);
+
+    fs::path statistics() const { return runtime / "src/animation_part/statistics.dat"; }
+    fs::path plotImage() const { return runtime / "src/animation_part/plots/gnuplot.png"; }
+
+    void clickCentre(sf::Vector2f position, sf::Vector2f size)
+    {
+        const sf::Vector2i c = centreOf(position, size);
+        click(c.x, c.y);
+    }
+
+    // Waits until gnuplot has drawn a plot of the run (a picture that is not
+    // the blank one) and the window has had time to load and show it.
+    void waitForPlot()
+    {
+        const std::string blank = readFile(runtime / "src/animation_part/plots/blank_img.png");
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const std::string png = readFile(plotImage());
+                return png.size() > 1000 && png != blank;
+            },
+            15s));
+        std::this_thread::sleep_for(1500ms);  // three refreshes: loaded and bound
+    }
+};
+
+TEST_F(GasEndToEnd, DecayShowsTheVesselThePlotAndTheButtonsThenBackEndsIt)
+{
+    Process sim(runtime.dir(), program, decayDefaults);
+    const auto window = waitForWindow("Molsim_project", 10s);
+    ASSERT_TRUE(window) << sim.standardError();
+    EXPECT_EQ(window->title, "Режим 1");
+    EXPECT_EQ(window->x, 0);
+    EXPECT_EQ(window->y, 0);
+    EXPECT_EQ(window->width, W);
+    EXPECT_EQ(window->height, H);
+
+    waitForPlot();
+    const sf::Image shot = screenshot(runtime / "decay.png");
+    ASSERT_EQ(shot.getSize(), sf::Vector2u(W, H));
+
+    // The large volume's bottom wall and the small volume's upper-left side.
+    const sf::FloatRect bottom = vessel.walls[13].shape.getGlobalBounds();
+    EXPECT_TRUE(near(pixel(shot, bottom.left + bottom.width / 2, bottom.top + bottom.height / 2),
+                     wallColour));
+    const sf::Vector2f upperLeft = vessel.walls[0].shape.getTransform().transformPoint(
+        vessel.walls[0].shape.getSize() / 2.0f);
+    EXPECT_TRUE(near(pixel(shot, upperLeft.x, upperLeft.y), wallColour));
+    // The large volume's tint over white fills most of it.
+    const sf::FloatRect large = vessel.largeVolumeShape.getGlobalBounds();
+    EXPECT_GT(shareOfColour(shot, static_cast<int>(large.left + large.width / 2),
+                            static_cast<int>(large.top + large.height / 2), 100, 100,
+                            overWhite(vessel.largeVolumeTint)),
+              0.7);
+
+    // The panel's outline, the buttons and the background.
+    EXPECT_TRUE(near(pixel(shot, layout.plotPanelPosition.x - 7, layout.plotPanelPosition.y + 100),
+                     panelOutline));
+    for (sf::Vector2f button : {layout.backButton, layout.pauseButton}) {
+        EXPECT_TRUE(near(pixel(shot, button.x + layout.buttonSize.x - 6,
+                               button.y + layout.buttonSize.y - 6),
+                         buttonFill));
+        EXPECT_TRUE(near(pixel(shot, button.x - 4, button.y + layout.buttonSize.y / 2),
+                         buttonOutline));
+    }
+    EXPECT_TRUE(near(pixel(shot, W - 5, H - 5), background));
+
+    // The plot area shows gnuplot's picture: mostly white, with the navy data line.
+    const auto area = [&](sf::Color c) {
+        return shareOfColour(shot, static_cast<int>(layout.plotAreaPosition.x),
+                             static_cast<int>(layout.plotAreaPosition.y),
+                             static_cast<int>(layout.plotAreaSize.x),
+                             static_cast<int>(layout.plotAreaSize.y), c, 40);
+    };
+    EXPECT_GT(area(sf::Color::White), 0.6);
+    EXPECT_GT(area(plotLine), 0.001);
+
+    clickCentre(layout.backButton, layout.buttonSize);
+    EXPECT_EQ(sim.waitForExit(3s), 0);
+    EXPECT_FALSE(windowExists("Molsim_project"));
+    EXPECT_EQ(sim.standardOutput().substr(0, 10), "1080 1920\n");
+
+    expectCountRecords(readLines(statistics()), "0 1000");
+    const std::vector<std::string> script =
+        readLines(runtime / "src/animation_part/gnuscript_mode1.txt");
+    ASSERT_EQ(script.size(), 16u);
+    EXPECT_EQ(script[0], "set style line 1 \\");
+    EXPECT_EQ(script[11].rfind("set yrange[", 0), 0u);
+    EXPECT_EQ(script[12].rfind("set xrange[0:", 0), 0u);
+    EXPECT_EQ(script[13].rfind("plot ", 0), 0u);
+    EXPECT_EQ(script[15], "exit gnuplot");
+}
+
+TEST_F(GasEndToEnd, ArrivalFitsItsLineAndEscapeEndsIt)
+{
+    Process sim(runtime.dir(), program, arrivalDefaults);
+    const auto window = waitForWindow("Molsim_project", 10s);
+    ASSERT_TRUE(window) << sim.standardError();
+    EXPECT_EQ(window->title, "Режим 3");
+
+    const fs::path script = runtime / "src/animation_part/gnuscript_mode3.txt";
+    EXPECT_TRUE(waitUntil(
+        [&] { return readFile(script).find(" * x with linespoints linestyle 2") != std::string::npos; },
+        20s))
+        << "the line k * x is plotted once fitted";
+
+    pressKey("Escape");
+    EXPECT_EQ(sim.waitForExit(3s), 0);
+    expectCountRecords(readLines(statistics()), "0 0");
+    EXPECT_EQ(readLines(script)[11].rfind("set yrange[0:", 0), 0u);
+}
+
+TEST_F(GasEndToEnd, PauseStopsTheRecordsAndClosingWhilePausedEndsTheRun)
+{
+    Process sim(runtime.dir(), program, decayDefaults);
+    ASSERT_TRUE(waitForWindow("Molsim_project", 10s)) << sim.standardError();
+    ASSERT_TRUE(waitUntil([&] { return readLines(statistics()).size() >= 5; }, 10s));
+
+    clickCentre(layout.pauseButton, layout.buttonSize);
+    std::this_thread::sleep_for(300ms);
+    const std::size_t linesWhenPaused = readLines(statistics()).size();
+    const sf::Image paused = screenshot(runtime / "paused.png");
+    EXPECT_TRUE(near(pixel(paused, layout.pauseButton.x - 4,
+                           layout.pauseButton.y + layout.buttonSize.y / 2),
+                     pausedOutline));
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(readLines(statistics()).size(), linesWhenPaused) << "nothing is recorded while paused";
+
+    clickCentre(layout.pauseButton, layout.buttonSize);  // resume
+    ASSERT_TRUE(waitUntil([&] { return readLines(statistics()).size() > linesWhenPaused + 2; }, 5s));
+    expectCountRecords(readLines(statistics()), "0 1000");  // no gap in the times
+
+    clickCentre(layout.pauseButton, layout.buttonSize);
+    std::this_thread::sleep_for(300ms);
+    pressKey("Escape");
+    EXPECT_EQ(sim.waitForExit(3s), 0);
+    EXPECT_FALSE(windowExists("Molsim_project"));
+}
+
+TEST_F(GasEndToEnd, AWrongCommandLineOpensNoWindow)
+{
+    Process quiet(runtime.dir(), program, {"1", "1000", "3"});
+    EXPECT_EQ(quiet.waitForExit(5s), 0);
+    EXPECT_EQ(quiet.standardOutput(), "");
+
+    Process unusable(runtime.dir(), program, {"1", "lots", "3", "5", "0.2", "0.05"});
+    EXPECT_EQ(unusable.waitForExit(5s), 2);
+    EXPECT_NE(unusable.standardError().find("argument 2"), std::string::npos);
+    EXPECT_FALSE(windowExists("Molsim_project"));
+}
+
+}  // namespace
