@@ -5,34 +5,41 @@
 
 namespace {
 
-// A cell is this much wider than the touch distance, so that rounding in the
-// cell numbers or in the collision test's own single-precision difference
-// cannot bring two discs two cells apart within touch.
+// A cell, and the reach on each axis, is this much wider than the touch
+// distance, so that rounding in the cell numbers or in the collision test's
+// own single-precision arithmetic cannot bring two discs farther apart within
+// touch.
 const double cellMarginFactor = 1.001;
 // The narrowest cell, in pixels (discs of radius 0 still need cells).
 const double smallestCellSize = 1.0;
-// At most this many cells per disc, plus a few for small gases.
-const double cellsPerDisc = 32.0;
+// At most this many cells per disc, plus a few for small gases: clearing
+// and counting empty cells costs more than a few more pairs to try.
+const double cellsPerDisc = 4.0;
 const double spareCells = 1024.0;
+// How much wider the cells get each time they are too many.
+const double cellGrowth = 1.25;
 
 double cellsAcross(double span, double cellSize) { return std::floor(span / cellSize) + 1; }
 
 }  // namespace
 
-ContactGrid::ContactGrid(const std::vector<sf::Vector2f>& centres, float touchDistance)
+void ContactGrid::rebuild(const std::vector<sf::Vector2f>& centres, float touchDistance)
 {
-    chooseCells(centres, touchDistance);
-    sortIntoCells(centres);
+    centres_ = centres;
+    reach_ = static_cast<float>(std::fabs(static_cast<double>(touchDistance)) * cellMarginFactor);
+    chooseCells(touchDistance);
+    sortIntoCells();
 }
 
-void ContactGrid::chooseCells(const std::vector<sf::Vector2f>& centres, float touchDistance)
+void ContactGrid::chooseCells(float touchDistance)
 {
-    if (centres.empty())
+    columns_ = rows_ = 1;
+    if (centres_.empty())
         return;
-    double right = centres[0].x, bottom = centres[0].y;
+    double right = centres_[0].x, bottom = centres_[0].y;
     left_ = right;
     top_ = bottom;
-    for (sf::Vector2f c : centres) {
+    for (sf::Vector2f c : centres_) {
         left_ = std::min(left_, static_cast<double>(c.x));
         right = std::max(right, static_cast<double>(c.x));
         top_ = std::min(top_, static_cast<double>(c.y));
@@ -40,12 +47,12 @@ void ContactGrid::chooseCells(const std::vector<sf::Vector2f>& centres, float to
     }
 
     const double width = right - left_, height = bottom - top_;
-    const double cellLimit = cellsPerDisc * static_cast<double>(centres.size()) + spareCells;
+    const double cellLimit = cellsPerDisc * static_cast<double>(centres_.size()) + spareCells;
     cellSize_ = std::max(std::fabs(static_cast<double>(touchDistance)), smallestCellSize) *
                 cellMarginFactor;
     while (std::isfinite(cellSize_) &&
            cellsAcross(width, cellSize_) * cellsAcross(height, cellSize_) > cellLimit)
-        cellSize_ *= 2;
+        cellSize_ *= cellGrowth;
     if (!std::isfinite(cellSize_))
         return;  // one cell holds everything
     columns_ = static_cast<std::size_t>(cellsAcross(width, cellSize_));
@@ -66,40 +73,52 @@ std::size_t ContactGrid::row(float y) const
     return static_cast<std::size_t>(std::clamp(n, 0.0, static_cast<double>(rows_ - 1)));
 }
 
-// A counting sort by cell that keeps list order inside each cell.
-void ContactGrid::sortIntoCells(const std::vector<sf::Vector2f>& centres)
+// A counting sort by cell that keeps list order inside each cell. The counts
+// go one cell ahead, so that filling the cells moves each start to where the
+// next cell starts; one shift puts them back.
+void ContactGrid::sortIntoCells()
 {
-    cellOf_.resize(centres.size());
+    cellOf_.resize(centres_.size());
     cellStart_.assign(columns_ * rows_ + 1, 0);
-    for (std::size_t i = 0; i < centres.size(); ++i) {
-        cellOf_[i] = row(centres[i].y) * columns_ + column(centres[i].x);
-        ++cellStart_[cellOf_[i] + 1];
+    for (std::size_t i = 0; i < centres_.size(); ++i) {
+        const std::size_t cell = row(centres_[i].y) * columns_ + column(centres_[i].x);
+        cellOf_[i] = static_cast<std::uint32_t>(cell);
+        ++cellStart_[cell + 1];
     }
     for (std::size_t cell = 1; cell < cellStart_.size(); ++cell)
         cellStart_[cell] += cellStart_[cell - 1];
 
-    members_.resize(centres.size());
-    std::vector<std::size_t> next(cellStart_.begin(), cellStart_.end() - 1);
-    for (std::size_t i = 0; i < centres.size(); ++i)
-        members_[next[cellOf_[i]]++] = i;
+    members_.resize(centres_.size());
+    for (std::size_t i = 0; i < centres_.size(); ++i)
+        members_[cellStart_[cellOf_[i]]++] = static_cast<std::uint32_t>(i);
+    std::copy_backward(cellStart_.begin(), cellStart_.end() - 1, cellStart_.end());
+    cellStart_[0] = 0;
 }
 
+// Within reach on both axes, by the single-precision difference that the
+// collision test itself takes. Two discs farther apart on one axis than the
+// touch distance, with the margin, cannot touch. (A difference that is not
+// a number counts as near.)
+bool ContactGrid::near(std::size_t i, std::size_t j) const
+{
+    const sf::Vector2f d = centres_[i] - centres_[j];
+    return !(std::fabs(d.x) > reach_) && !(std::fabs(d.y) > reach_);
+}
+
+// The three cells of one row of the neighbourhood lie side by side in
+// members_, so each row is one run of discs.
 void ContactGrid::laterNeighbours(std::size_t i, std::vector<std::size_t>& neighbours) const
 {
     neighbours.clear();
     const std::size_t c = cellOf_[i] % columns_, r = cellOf_[i] / columns_;
     const std::size_t firstRow = r > 0 ? r - 1 : 0, lastRow = std::min(r + 1, rows_ - 1);
     const std::size_t firstColumn = c > 0 ? c - 1 : 0, lastColumn = std::min(c + 1, columns_ - 1);
-    for (std::size_t y = firstRow; y <= lastRow; ++y)
-        for (std::size_t x = firstColumn; x <= lastColumn; ++x)
-            addLaterMembers(y * columns_ + x, i, neighbours);
+    for (std::size_t y = firstRow; y <= lastRow; ++y) {
+        const std::uint32_t first = cellStart_[y * columns_ + firstColumn];
+        const std::uint32_t last = cellStart_[y * columns_ + lastColumn + 1];
+        for (std::uint32_t m = first; m < last; ++m)
+            if (members_[m] > i && near(i, members_[m]))
+                neighbours.push_back(members_[m]);
+    }
     std::sort(neighbours.begin(), neighbours.end());
-}
-
-void ContactGrid::addLaterMembers(std::size_t cell, std::size_t i,
-                                  std::vector<std::size_t>& neighbours) const
-{
-    const auto first = members_.begin() + static_cast<std::ptrdiff_t>(cellStart_[cell]);
-    const auto last = members_.begin() + static_cast<std::ptrdiff_t>(cellStart_[cell + 1]);
-    neighbours.insert(neighbours.end(), std::upper_bound(first, last, i), last);
 }

@@ -19,13 +19,11 @@ float distanceFromMiddleLine(sf::Vector2f point, const Wall& wall)
     return std::fabs(d.x * wall.normal.x + d.y * wall.normal.y);
 }
 
-std::vector<sf::Vector2f> centresOf(const std::vector<Particle>& particles)
+void takeCentres(const std::vector<Particle>& particles, std::vector<sf::Vector2f>& centres)
 {
-    std::vector<sf::Vector2f> centres;
-    centres.reserve(particles.size());
+    centres.clear();
     for (const Particle& p : particles)
         centres.push_back(p.centre());
-    return centres;
 }
 
 // The largest sum of two radii among the discs.
@@ -37,23 +35,33 @@ float touchDistance(const std::vector<Particle>& particles)
     return 2 * largest;
 }
 
-std::vector<AxisBox> boxesOf(const std::vector<Wall>& walls)
-{
+// Each face as the overlap test sees it, and the box around it.
+struct FaceQuads {
+    std::vector<TestQuad> quads;
     std::vector<AxisBox> boxes;
-    boxes.reserve(walls.size());
-    for (const Wall& w : walls)
-        boxes.push_back(axisBox(w.shape));
-    return boxes;
-}
 
-// The wall response of every face to one disc, in list order. A face whose
-// box the disc's box is apart from cannot touch it and is not tested.
-void reflectFromFaces(Particle& p, const std::vector<Wall>& walls,
-                      const std::vector<AxisBox>& wallBoxes, const int* twinFace)
+    explicit FaceQuads(const std::vector<Wall>& walls)
+    {
+        for (const Wall& w : walls) {
+            quads.push_back(testQuad(w.shape));
+            boxes.push_back(axisBox(quads.back()));
+        }
+    }
+};
+
+// The wall response of every face to one disc, in list order. Whether the
+// disc touches a face is the overlap test on quads taken once per pass; for
+// an unturned disc its own two axes are the x and y axes, on which the test
+// is the comparison of the two boxes.
+void reflectFromFaces(Particle& p, const std::vector<Wall>& walls, const FaceQuads& faces,
+                      const int* twinFace)
 {
-    const AxisBox disc = axisBox(p.shape);
+    const TestQuad disc = testQuad(p.shape);
+    const AxisBox discBox = axisBox(disc);
     const auto touchesFace = [&](std::size_t w) {
-        return !(disc.testsOnXAndY && boxesApart(disc, wallBoxes[w])) && touches(p, walls[w]);
+        if (!discBox.testsOnXAndY)
+            return quadsIntersect(disc, faces.quads[w]);
+        return !boxesApart(discBox, faces.boxes[w]) && !separatedOnAxesOf(faces.quads[w], disc);
     };
     for (std::size_t w = 0; w < walls.size(); ++w) {
         if (!touchesFace(w))
@@ -83,10 +91,15 @@ std::size_t reflectingFace(const Particle& p, const std::vector<Wall>& walls, st
 // Only pairs in neighbouring cells can touch; the others would do nothing in
 // `collide`. Taking the near pairs in lexicographic order therefore gives the
 // same velocities, to the bit, as taking every pair.
+// The grid and its lists live on from frame to frame, so that a frame step
+// does not allocate.
 void collidePairs(std::vector<Particle>& particles)
 {
-    const ContactGrid grid(centresOf(particles), touchDistance(particles));
-    std::vector<std::size_t> near;
+    thread_local std::vector<sf::Vector2f> centres;
+    thread_local ContactGrid grid;
+    thread_local std::vector<std::size_t> near;
+    takeCentres(particles, centres);
+    grid.rebuild(centres, touchDistance(particles));
     for (std::size_t i = 0; i < particles.size(); ++i) {
         grid.laterNeighbours(i, near);
         for (std::size_t j : near)
@@ -101,9 +114,9 @@ void collidePairs(std::vector<Particle>& particles)
 void reflectFromWalls(std::vector<Particle>& particles, const std::vector<Wall>& walls,
                       const int* twinFace)
 {
-    const std::vector<AxisBox> wallBoxes = boxesOf(walls);
+    const FaceQuads faces(walls);
     for (Particle& p : particles)
-        reflectFromFaces(p, walls, wallBoxes, twinFace);
+        reflectFromFaces(p, walls, faces, twinFace);
 }
 
 void moveAll(std::vector<Particle>& particles)

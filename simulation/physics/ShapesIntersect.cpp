@@ -1,21 +1,9 @@
 #include "ShapesIntersect.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
-
-using Corners = std::array<sf::Vector2f, 4>;
-
-Corners transformedCorners(const sf::Shape& shape)
-{
-    const sf::FloatRect b = shape.getLocalBounds();
-    const sf::Transform& t = shape.getTransform();
-    return {t.transformPoint(b.left, b.top), t.transformPoint(b.left + b.width, b.top),
-            t.transformPoint(b.left + b.width, b.top + b.height),
-            t.transformPoint(b.left, b.top + b.height)};
-}
 
 sf::Vector2f normalised(sf::Vector2f axis)
 {
@@ -27,7 +15,7 @@ struct Interval {
     float min, max;
 };
 
-Interval project(const Corners& corners, sf::Vector2f axis)
+Interval project(const std::array<sf::Vector2f, 4>& corners, sf::Vector2f axis)
 {
     Interval r{corners[0].x * axis.x + corners[0].y * axis.y, 0.0f};
     r.max = r.min;
@@ -39,29 +27,46 @@ Interval project(const Corners& corners, sf::Vector2f axis)
     return r;
 }
 
+bool separates(sf::Vector2f axis, const TestQuad& a, const TestQuad& b)
+{
+    const Interval pa = project(a.corners, axis);
+    const Interval pb = project(b.corners, axis);
+    const float gap = pa.max < pb.min ? pb.min - pa.max : pa.min - pb.max;
+    return gap > 0.0f;
+}
+
 }  // namespace
+
+TestQuad testQuad(const sf::Shape& shape)
+{
+    const sf::FloatRect b = shape.getLocalBounds();
+    const sf::Transform& t = shape.getTransform();
+    TestQuad q;
+    q.corners = {t.transformPoint(b.left, b.top), t.transformPoint(b.left + b.width, b.top),
+                 t.transformPoint(b.left + b.width, b.top + b.height),
+                 t.transformPoint(b.left, b.top + b.height)};
+    q.axes = {normalised(q.corners[1] - q.corners[0]), normalised(q.corners[3] - q.corners[0])};
+    return q;
+}
+
+bool separatedOnAxesOf(const TestQuad& owner, const TestQuad& other)
+{
+    return separates(owner.axes[0], owner, other) || separates(owner.axes[1], owner, other);
+}
+
+bool quadsIntersect(const TestQuad& a, const TestQuad& b)
+{
+    return !separatedOnAxesOf(a, b) && !separatedOnAxesOf(b, a);
+}
 
 bool shapesIntersect(const sf::Shape& a, const sf::Shape& b)
 {
-    const Corners ca = transformedCorners(a);
-    const Corners cb = transformedCorners(b);
-    const std::array<sf::Vector2f, 4> axes = {
-        normalised(ca[1] - ca[0]), normalised(ca[3] - ca[0]),
-        normalised(cb[1] - cb[0]), normalised(cb[3] - cb[0])};
-
-    for (sf::Vector2f axis : axes) {
-        const Interval pa = project(ca, axis);
-        const Interval pb = project(cb, axis);
-        const float gap = pa.max < pb.min ? pb.min - pa.max : pa.min - pb.max;
-        if (gap > 0.0f)
-            return false;
-    }
-    return true;
+    return quadsIntersect(testQuad(a), testQuad(b));
 }
 
-AxisBox axisBox(const sf::Shape& shape)
+AxisBox axisBox(const TestQuad& quad)
 {
-    const Corners c = transformedCorners(shape);
+    const auto& c = quad.corners;
     AxisBox box{c[0].x, c[0].y, c[0].x, c[0].y, false};
     for (sf::Vector2f corner : c) {
         box.left = std::min(box.left, corner.x);
@@ -69,12 +74,6 @@ AxisBox axisBox(const sf::Shape& shape)
         box.top = std::min(box.top, corner.y);
         box.bottom = std::max(box.bottom, corner.y);
     }
-    box.testsOnXAndY = normalised(c[1] - c[0]) == sf::Vector2f(1, 0) &&
-                       normalised(c[3] - c[0]) == sf::Vector2f(0, 1);
+    box.testsOnXAndY = quad.axes[0] == sf::Vector2f(1, 0) && quad.axes[1] == sf::Vector2f(0, 1);
     return box;
-}
-
-bool boxesApart(const AxisBox& a, const AxisBox& b)
-{
-    return a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
 }

@@ -85,7 +85,7 @@ class AxisBoxTable : public testing::TestWithParam<AxisCase> {};
 
 TEST_P(AxisBoxTable, OwnAxesAreXAndYOnlyForAnOrdinaryUnturnedShape)
 {
-    EXPECT_EQ(axisBox(GetParam().shape).testsOnXAndY, GetParam().testsOnXAndY)
+    EXPECT_EQ(axisBox(testQuad(GetParam().shape)).testsOnXAndY, GetParam().testsOnXAndY)
         << GetParam().name;
 }
 
@@ -117,27 +117,27 @@ TEST(ShapesIntersect, BoxesApartMeanNoOverlap)
 {
     // A disc beside each corner of the turned bar's box, just outside it,
     // and one just inside the box but beside the bar.
-    const AxisBox barBox = axisBox(bar);
+    const AxisBox barBox = axisBox(testQuad(bar));
     const sf::CircleShape outside[] = {disc({barBox.right + 2.01f, 40}, 2),
                                        disc({barBox.left - 2.01f, 5}, 2),
                                        disc({30, barBox.bottom + 2.01f}, 2),
                                        disc({5, barBox.top - 2.01f}, 2)};
     for (const sf::CircleShape& d : outside) {
-        EXPECT_TRUE(boxesApart(axisBox(d), barBox));
+        EXPECT_TRUE(boxesApart(axisBox(testQuad(d)), barBox));
         EXPECT_FALSE(shapesIntersect(d, bar));
     }
     const sf::CircleShape inside = disc({barBox.right - 1.99f, 5}, 2);
-    EXPECT_FALSE(boxesApart(axisBox(inside), barBox));
+    EXPECT_FALSE(boxesApart(axisBox(testQuad(inside)), barBox));
     EXPECT_FALSE(shapesIntersect(inside, bar)) << "in the box, beside the bar";
     const sf::CircleShape onTheBar = disc({30, 35}, 2);
-    EXPECT_FALSE(boxesApart(axisBox(onTheBar), barBox));
+    EXPECT_FALSE(boxesApart(axisBox(testQuad(onTheBar)), barBox));
     EXPECT_TRUE(shapesIntersect(onTheBar, bar));
 }
 
 TEST(ShapesIntersect, AxisBoxOfATurnedRectangleHoldsItsCorners)
 {
     // The bar of length 100 and width 10, turned by 45 degrees about (0, 0).
-    const AxisBox box = axisBox(bar);
+    const AxisBox box = axisBox(testQuad(bar));
     EXPECT_NEAR(box.left, -7.0711f, 1e-4f);
     EXPECT_NEAR(box.right, 70.7107f, 1e-4f);
     EXPECT_NEAR(box.top, 0, 1e-4f);
