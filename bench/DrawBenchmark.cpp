@@ -30,6 +30,13 @@ void drawFrame(benchmark::State& state, DrawDiscs drawDiscs)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Clearing and finishing the picture alone: what both ways below pay besides
+// the discs.
+void DrawNoDisc(benchmark::State& state)
+{
+    drawFrame(state, [](sf::RenderTexture&, const std::vector<Particle>&) {});
+}
+
 void DrawEachDisc(benchmark::State& state)
 {
     drawFrame(state, [](sf::RenderTexture& picture, const std::vector<Particle>& discs) {
@@ -49,6 +56,7 @@ void DrawDiscBatch(benchmark::State& state)
     });
 }
 
+BENCHMARK(DrawNoDisc)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawEachDisc)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawDiscBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 #include "DiscBatch.h"
 
+#include <SFML/Graphics/VertexArray.hpp>
+
 namespace {
 
 // The middle of the fan as SFML's shape takes it: the centre of the box
@@ -40,8 +42,8 @@ void DiscBatch::add(const sf::CircleShape& disc)
     const sf::Color colour = disc.getFillColor();
     for (std::size_t i = 1; i <= fanPointCount_; ++i) {
         const std::size_t next = i < fanPointCount_ ? i + 1 : 1;
-        triangles_.append(sf::Vertex(placed_[0], colour));
-        triangles_.append(sf::Vertex(placed_[i], colour));
-        triangles_.append(sf::Vertex(placed_[next], colour));
+        triangles_.emplace_back(placed_[0], colour);
+        triangles_.emplace_back(placed_[i], colour);
+        triangles_.emplace_back(placed_[next], colour);
     }
 }

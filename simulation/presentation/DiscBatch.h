@@ -2,7 +2,7 @@
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/VertexArray.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 
 #include <cstddef>
 #include <vector>
@@ -16,9 +16,12 @@ class DiscBatch {
 public:
     void clear() { triangles_.clear(); }
     void add(const sf::CircleShape& disc);
-    void draw(sf::RenderTarget& target) const { target.draw(triangles_); }
+    void draw(sf::RenderTarget& target) const
+    {
+        target.draw(triangles_.data(), triangles_.size(), sf::Triangles);
+    }
 
-    std::size_t triangleCount() const { return triangles_.getVertexCount() / 3; }
+    std::size_t triangleCount() const { return triangles_.size() / 3; }
 
 private:
     // The fan of the last disc shape seen, in the disc's own coordinates:
@@ -27,7 +30,7 @@ private:
     std::size_t fanPointCount_ = 0;
     std::vector<sf::Vector2f> fan_;
     std::vector<sf::Vector2f> placed_;
-    sf::VertexArray triangles_{sf::Triangles};
+    std::vector<sf::Vertex> triangles_;  // three corners each
 
     void takeFanOf(const sf::CircleShape& disc);
 };
