@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Soak test (not part of the test command): runs the telegraph demonstration
+# at its defaults and the decay demonstration with 1000 discs for a long time
+# each on a virtual display, samples the program's resident memory, its child
+# processes (and zombies among them) and its open file descriptors every few
+# seconds, and prints how much each grew.
+#
+#   scripts/soak.sh [seconds per mode, default 600] [sampling period in s, default 5]
+#
+# Uses the build in build/ of the checkout (MOLBOX_BUILD_DIR to choose another);
+# the programs run in a fresh copy of the installed run-time layout.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${MOLBOX_BUILD_DIR:-$root/build}"
+seconds="${1:-600}"
+period="${2:-5}"
+# The first samples show the program still setting up (fonts, textures, the
+# first gnuplot pictures); growth is measured from the first sample after this.
+warm_up=30
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake --install "$build" --prefix "$work/runtime" >/dev/null
+
+# A display of its own, numbered by the server itself.
+fifo="$work/display"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r display <"$fifo"
+export DISPLAY=":$display"
+
+resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+open_descriptors() { ls "/proc/$1/fd" 2>/dev/null | wc -l; }
+# Children of the program: all of them, and the ids of those that are zombies
+# (state Z). A finished gnuplot is a zombie until the next plot refresh reaps
+# it; one still a zombie a whole sampling period later has been left unreaped.
+children() { ps -o stat= --ppid "$1" 2>/dev/null | wc -l; }
+zombie_ids() { ps -o pid=,stat= --ppid "$1" 2>/dev/null | awk '$2 ~ /^Z/ {printf "%s,", $1}'; }
+
+# soak NAME ARGUMENTS...: one run of the program, sampled; prints its figures.
+soak() {
+  local name=$1
+  shift
+  local copy="$work/$name"
+  cp -a "$work/runtime" "$copy"
+  (cd "$copy" && exec ./Service/Molsim_project "$@" >"$work/$name.log" 2>&1) &
+  local pid=$!
+  local samples="$work/$name.samples"
+  local start=$SECONDS
+  local zombies previous_zombies="" unreaped=0 z
+  : >"$samples"
+  while [ $((SECONDS - start)) -lt "$seconds" ] && kill -0 "$pid" 2>/dev/null; do
+    sleep "$period"
+    kill -0 "$pid" 2>/dev/null || break
+    zombies=$(zombie_ids "$pid" || true)
+    for z in ${zombies//,/ }; do
+      [[ ",$previous_zombies" == *",$z,"* ]] && unreaped=$((unreaped + 1))
+    done
+    previous_zombies=$zombies
+    echo "$((SECONDS - start)) $(resident_kb "$pid") $(children "$pid") $(tr -cd , <<<"$zombies" | wc -c) $(open_descriptors "$pid")" >>"$samples"
+  done
+  local alive=yes
+  kill -0 "$pid" 2>/dev/null || alive=no
+  # End the run as a user would: Escape on the simulation window.
+  xdotool search --classname Molsim_project key Escape >/dev/null 2>&1 || true
+  local status=0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" || status=$?
+
+  echo "== $name: Molsim_project $* for $((SECONDS - start)) s, sampled every $period s"
+  echo "   still running at the end: $alive; exit status after Escape: $status"
+  echo "   zombie children left unreaped for a whole sampling period: $unreaped"
+  awk -v warm="$warm_up" '
+    NR == 1 { first_rss = $2; first_fd = $5 }
+    $1 >= warm && !based { base_t = $1; base_rss = $2; base_fd = $5; based = 1 }
+    {
+      last_t = $1; last_rss = $2; last_fd = $5
+      if ($2 > max_rss) max_rss = $2
+      if ($3 > max_children) max_children = $3
+      if ($4 > max_zombies) max_zombies = $4
+      if (min_fd == "" || $5 < min_fd) min_fd = $5
+      if ($5 > max_fd) max_fd = $5
+    }
+    END {
+      if (!based) { base_t = 0; base_rss = first_rss; base_fd = first_fd }
+      printf "   samples: %d\n", NR
+      printf "   resident memory: %.1f MB at %d s, %.1f MB at the end, peak %.1f MB; growth since %d s: %+.2f MB\n",
+             base_rss / 1024, base_t, last_rss / 1024, max_rss / 1024, base_t, (last_rss - base_rss) / 1024
+      printf "   open descriptors: %d at %d s, %d at the end, between %d and %d; growth: %+d\n",
+             base_fd, base_t, last_fd, min_fd, max_fd, last_fd - base_fd
+      printf "   child processes: at most %d at once; zombies among them: at most %d at once\n", max_children, max_zombies
+    }' "$samples"
+}
+
+soak telegraph 2 25 20 0.39976
+soak decay 1 1000 3 5 0.233333 0.04998
