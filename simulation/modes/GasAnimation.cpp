@@ -16,8 +16,6 @@
 namespace {
 
 const std::chrono::milliseconds refreshPeriod{500};
-const float plotAreaGapInWalls = 8.0f;
-const float plotAreaTopOfH = 0.1f;
 const std::size_t largeVolumeRightWall = 14;
 
 // The frames between counting ticks at which the plot texture is bound.
@@ -39,7 +37,7 @@ sf::RectangleShape whiteCopy(const sf::RectangleShape& shape)
 sf::Vector2f gasPlotAreaPosition(const Vessel& vessel, float screenHeight)
 {
     const float rightWallX = vessel.walls[largeVolumeRightWall].shape.getPosition().x;
-    return {rightWallX + plotAreaGapInWalls * vessel.wallThickness, plotAreaTopOfH * screenHeight};
+    return plotAreaBesideWall(rightWallX, vessel.wallThickness, screenHeight);
 }
 
 template <class Mode>

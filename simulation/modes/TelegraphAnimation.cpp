@@ -17,8 +17,6 @@ const PlotTexts telegraphTexts{
 const std::chrono::milliseconds refreshPeriod{100};
 const std::uint64_t signalPeriod = 10;   // frames between signal ticks
 const std::uint64_t bindingPhase = 5;    // frames after a tick at which the plot is bound
-const float plotAreaGapInWalls = 8.0f;
-const float plotAreaTopOfH = 0.1f;
 const std::size_t rightWall = 2;
 
 // Each half is an opaque pastel: its tint is laid over white.
@@ -35,7 +33,7 @@ void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Colo
 sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight)
 {
     const float rightWallX = box.walls[rightWall].shape.getPosition().x;
-    return {rightWallX + plotAreaGapInWalls * box.wallThickness, plotAreaTopOfH * screenHeight};
+    return plotAreaBesideWall(rightWallX, box.wallThickness, screenHeight);
 }
 
 TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,

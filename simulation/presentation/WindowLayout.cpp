@@ -22,8 +22,15 @@ const float buttonLabelSizeOfH = 0.08f;
 const float buttonLabelIndent = 0.04f;  // of the button's width
 const float buttonGapInUnits = 8.0f;
 const float captionGapInUnits = 4.0f;
+const float plotAreaGapInWalls = 8.0f;
+const float plotAreaTopOfH = 0.1f;
 
 }  // namespace
+
+sf::Vector2f plotAreaBesideWall(float rightWallX, float wallThickness, float screenHeight)
+{
+    return {rightWallX + plotAreaGapInWalls * wallThickness, plotAreaTopOfH * screenHeight};
+}
 
 unsigned characterSize(float fractionOfHeight, float screenHeight)
 {

@@ -27,6 +27,10 @@ struct WindowLayout {
     sf::Vector2f backButton, backLabel, pauseButton, pauseLabel;
 };
 
+// The plot area stands eight wall thicknesses right of the left edge of the
+// box's right wall, a tenth of the height down.
+sf::Vector2f plotAreaBesideWall(float rightWallX, float wallThickness, float screenHeight);
+
 // `plotAreaPosition` is the mode's own; the rest follows from it.
 WindowLayout computeLayout(float screenWidth, float screenHeight, sf::Vector2f plotAreaPosition,
                            LabelOffsets offsets);

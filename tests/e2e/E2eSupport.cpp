@@ -1,6 +1,7 @@
 #include "E2eSupport.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -198,6 +199,19 @@ sf::Image screenshot(const fs::path& file)
     sf::Image image;
     image.loadFromFile(file.string());
     return image;
+}
+
+sf::Color overWhite(sf::Color tint)
+{
+    const auto mix = [&](sf::Uint8 c) {
+        return static_cast<sf::Uint8>(std::lround((c * tint.a + 255 * (255 - tint.a)) / 255.0));
+    };
+    return {mix(tint.r), mix(tint.g), mix(tint.b)};
+}
+
+sf::Color pixel(const sf::Image& image, float x, float y)
+{
+    return image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
 }
 
 bool near(sf::Color a, sf::Color b, int tolerance)

@@ -80,6 +80,21 @@ void pressKey(const std::string& key);
 // A screenshot of the whole display.
 sf::Image screenshot(const fs::path& file);
 
+// The colours of the simulation window.
+inline const std::string simulationProgram = "Service/Molsim_project";
+inline const sf::Color wallColour{220, 20, 60};
+inline const sf::Color panelOutline{30, 144, 255};
+inline const sf::Color buttonFill{169, 169, 169};
+inline const sf::Color buttonOutline{105, 105, 105};
+inline const sf::Color pausedButtonOutline{0, 0, 255};
+inline const sf::Color background{220, 220, 220};
+inline const sf::Color plotLine{0, 0, 128};  // gnuplot's data line
+
+// A translucent tint laid over white, as the window draws its volumes and halves.
+sf::Color overWhite(sf::Color tint);
+
+sf::Color pixel(const sf::Image& image, float x, float y);
+
 // The fraction of pixels in a rectangle that are within `tolerance` of `colour`
 // in every channel.
 double shareOfColour(const sf::Image& image, int left, int top, int width, int height,

@@ -13,37 +13,15 @@ namespace {
 
 using namespace e2e;
 
-const std::string program = "Service/Molsim_project";
+const std::string& program = simulationProgram;
 const std::vector<std::string> decayDefaults = {"1", "1000", "3", "5", "0.233333", "0.04998"};
 const std::vector<std::string> arrivalDefaults = {"3", "1000", "6", "5", "0.5", "0.04998"};
 
 constexpr unsigned W = 1920, H = 1080;
 
-const sf::Color wallColour{220, 20, 60};
-const sf::Color panelOutline{30, 144, 255};
-const sf::Color buttonFill{169, 169, 169};
-const sf::Color buttonOutline{105, 105, 105};
-const sf::Color pausedOutline{0, 0, 255};
-const sf::Color background{220, 220, 220};
-const sf::Color plotLine{0, 0, 128};
-
-// The tint laid over white, as the window draws the volumes.
-sf::Color overWhite(sf::Color tint)
-{
-    const auto mix = [&](sf::Uint8 c) {
-        return static_cast<sf::Uint8>(std::lround((c * tint.a + 255 * (255 - tint.a)) / 255.0));
-    };
-    return {mix(tint.r), mix(tint.g), mix(tint.b)};
-}
-
 sf::Vector2i centreOf(sf::Vector2f position, sf::Vector2f size)
 {
     return {static_cast<int>(position.x + size.x / 2), static_cast<int>(position.y + size.y / 2)};
-}
-
-sf::Color pixel(const sf::Image& image, float x, float y)
-{
-    return image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
 }
 
 // Every line "time value"; every tick after the first writes two lines with
@@ -190,7 +168,7 @@ TEST_F(GasEndToEnd, PauseStopsTheRecordsAndClosingWhilePausedEndsTheRun)
     const sf::Image paused = screenshot(runtime / "paused.png");
     EXPECT_TRUE(near(pixel(paused, layout.pauseButton.x - 4,
                            layout.pauseButton.y + layout.buttonSize.y / 2),
-                     pausedOutline));
+                     pausedButtonOutline));
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(readLines(statistics()).size(), linesWhenPaused) << "nothing is recorded while paused";
 

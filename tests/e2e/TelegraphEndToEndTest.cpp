@@ -16,35 +16,16 @@ namespace {
 
 using namespace e2e;
 
-const std::string program = "Service/Molsim_project";
+const std::string& program = simulationProgram;
 // The launcher's defaults for the telegraph demonstration.
 const std::vector<std::string> telegraphDefaults = {"2", "25", "20", "0.4"};
 
 constexpr unsigned W = 1920, H = 1080;
 
-const sf::Color wallColour{220, 20, 60};
-const sf::Color panelOutline{30, 144, 255};
-const sf::Color buttonFill{169, 169, 169};
-const sf::Color background{220, 220, 220};
-const sf::Color plotLine{0, 0, 128};
-
-// The tint laid over white, as the window draws the halves.
-sf::Color overWhite(sf::Color tint)
-{
-    const auto mix = [&](sf::Uint8 c) {
-        return static_cast<sf::Uint8>(std::lround((c * tint.a + 255 * (255 - tint.a)) / 255.0));
-    };
-    return {mix(tint.r), mix(tint.g), mix(tint.b)};
-}
 
 void writeText(const fs::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-sf::Color pixel(const sf::Image& image, float x, float y)
-{
-    return image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
 }
 
 sf::Color middleOf(const sf::Image& image, const sf::RectangleShape& shape)
