@@ -14,7 +14,7 @@ const double cellMarginFactor = 1.001;
 const double smallestCellSize = 1.0;
 // At most this many cells per disc, plus a few for small gases: clearing
 // and counting empty cells costs more than a few more pairs to try.
-const double cellsPerDisc = 4.0;
+const double cellsPerDisc = 16.0;
 const double spareCells = 1024.0;
 // How much wider the cells get each time they are too many.
 const double cellGrowth = 1.25;
