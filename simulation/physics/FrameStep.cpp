@@ -88,11 +88,11 @@ std::size_t reflectingFace(const Particle& p, const std::vector<Wall>& walls, st
     return i < j ? i : j;
 }
 
-// Only pairs in neighbouring cells can touch; the others would do nothing in
-// `collide`. Taking the near pairs in lexicographic order therefore gives the
-// same velocities, to the bit, as taking every pair.
-// The grid and its lists live on from frame to frame, so that a frame step
-// does not allocate.
+// Only discs that the contact grid finds near each other can touch; the
+// other pairs would do nothing in `collide`, and positions do not change in
+// this pass. Taking the near pairs in lexicographic order therefore gives the
+// same velocities, to the bit, as taking every pair. The grid and its lists
+// live on from frame to frame, so that a frame step does not allocate.
 void collidePairs(std::vector<Particle>& particles)
 {
     thread_local std::vector<sf::Vector2f> centres;
