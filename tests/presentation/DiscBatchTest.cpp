@@ -22,7 +22,10 @@ const sf::Color background(220, 220, 220, 255);
 sf::Image picture(const std::vector<sf::CircleShape>& discs, bool batched)
 {
     sf::RenderTexture texture;
-    EXPECT_TRUE(texture.create(GasScenario::screenWidth, GasScenario::screenHeight));
+    if (!texture.create(GasScenario::screenWidth, GasScenario::screenHeight)) {
+        ADD_FAILURE() << "no picture to draw on: is DISPLAY set?";
+        return {};
+    }
     texture.clear(background);
     if (batched) {
         DiscBatch batch;
@@ -96,6 +99,7 @@ void expectSamePicture(const std::vector<sf::CircleShape>& discs)
 {
     const sf::Image each = picture(discs, false);
     const sf::Image batched = picture(discs, true);
+    ASSERT_EQ(each.getSize(), batched.getSize());
     const std::vector<sf::Vector2u> differing = differingPixels(each, batched);
     for (sf::Vector2u pixel : differing) {
         const double distance = distanceToNearestRim(pixel, discs);
