@@ -37,12 +37,19 @@ struct SetClock {
     nanoseconds since(Clock::time_point start) const { return time - start; }
 };
 
-TEST(FramePacer, ThirtyFramesTakeExactlyOneSecondAndThreeThousandExactlyOneHundred)
-{
+// Thirty frames per second; frame 0 has been shown and the first wait has
+// started the schedule at `start`.
+class FramePacerAt30 : public testing::Test {
+protected:
     SetClock clock;
     FramePacer pacer = clock.pacer(30);
     const Clock::time_point start = clock.time;
-    pacer.waitForNextFrame();  // frame 0 is shown; the schedule starts here
+
+    void SetUp() override { pacer.waitForNextFrame(); }
+};
+
+TEST_F(FramePacerAt30, ThirtyFramesTakeExactlyOneSecondAndThreeThousandExactlyOneHundred)
+{
     for (int frame = 2; frame <= 3000; ++frame) {
         clock.frame(pacer, milliseconds(12));
         if (frame == 30) {
@@ -53,14 +60,10 @@ TEST(FramePacer, ThirtyFramesTakeExactlyOneSecondAndThreeThousandExactlyOneHundr
     EXPECT_EQ(pacer.restarts(), 0u);
 }
 
-TEST(FramePacer, EachDueTimeIsComputedFromTheStart)
+TEST_F(FramePacerAt30, EachDueTimeIsComputedFromTheStart)
 {
     // 1/30 s is 33 333 333.3 ns: the due times go 33 333 333, 66 666 666,
     // 100 000 000 and never lose the thirds.
-    SetClock clock;
-    FramePacer pacer = clock.pacer(30);
-    const Clock::time_point start = clock.time;
-    pacer.waitForNextFrame();
     for (int frame = 2; frame <= 4; ++frame)
         clock.frame(pacer, milliseconds(1));
     ASSERT_EQ(clock.wakeUps.size(), 4u);
@@ -70,12 +73,8 @@ TEST(FramePacer, EachDueTimeIsComputedFromTheStart)
     EXPECT_EQ(clock.wakeUps[3] - start, nanoseconds(133'333'333));
 }
 
-TEST(FramePacer, ALateFrameIsMadeUpByTheNextWaits)
+TEST_F(FramePacerAt30, ALateFrameIsMadeUpByTheNextWaits)
 {
-    SetClock clock;
-    FramePacer pacer = clock.pacer(30);
-    const Clock::time_point start = clock.time;
-    pacer.waitForNextFrame();
     clock.frame(pacer, milliseconds(10));
     clock.frame(pacer, milliseconds(50));  // 16.7 ms past its due time: no wait
     EXPECT_EQ(clock.wakeUps.size(), 2u);
@@ -87,11 +86,8 @@ TEST(FramePacer, ALateFrameIsMadeUpByTheNextWaits)
     EXPECT_EQ(pacer.restarts(), 0u);
 }
 
-TEST(FramePacer, FarBehindItStartsANewScheduleInsteadOfABurst)
+TEST_F(FramePacerAt30, FarBehindItStartsANewScheduleInsteadOfABurst)
 {
-    SetClock clock;
-    FramePacer pacer = clock.pacer(30);
-    pacer.waitForNextFrame();
     clock.frame(pacer, milliseconds(10));
     clock.frame(pacer, milliseconds(400));  // about eleven frames behind
     EXPECT_EQ(pacer.restarts(), 1u);
@@ -103,12 +99,8 @@ TEST(FramePacer, FarBehindItStartsANewScheduleInsteadOfABurst)
     EXPECT_EQ(clock.since(restart), nanoseconds(100'000'000));
 }
 
-TEST(FramePacer, WithinTwoPeriodsItCatchesUpBeyondItStartsAgain)
+TEST_F(FramePacerAt30, WithinTwoPeriodsItCatchesUpBeyondItStartsAgain)
 {
-    SetClock clock;
-    FramePacer pacer = clock.pacer(30);
-    const Clock::time_point start = clock.time;
-    pacer.waitForNextFrame();
     // Frame 2 is due at 66.7 ms and done at 123.3 ms: 56.7 ms late.
     clock.frame(pacer, milliseconds(90));
     EXPECT_EQ(pacer.restarts(), 0u);
@@ -122,14 +114,10 @@ TEST(FramePacer, WithinTwoPeriodsItCatchesUpBeyondItStartsAgain)
     EXPECT_EQ(pacer.restarts(), 1u);
 }
 
-TEST(FramePacer, SlowWorkRunsAsFastAsItCanWithoutSleeping)
+TEST_F(FramePacerAt30, SlowWorkRunsAsFastAsItCanWithoutSleeping)
 {
     // Frames of 41 ms fall 7.7 ms further behind each; every ninth is more
     // than two periods (66.7 ms) late and starts a new schedule.
-    SetClock clock;
-    FramePacer pacer = clock.pacer(30);
-    const Clock::time_point start = clock.time;
-    pacer.waitForNextFrame();
     for (int frame = 1; frame <= 100; ++frame)
         clock.frame(pacer, milliseconds(41));
     EXPECT_EQ(clock.wakeUps.size(), 1u) << "only the wait after frame 0";
@@ -137,11 +125,8 @@ TEST(FramePacer, SlowWorkRunsAsFastAsItCanWithoutSleeping)
     EXPECT_EQ(pacer.restarts(), 11u);
 }
 
-TEST(FramePacer, ARestartAfterAPauseBeginsANewSchedule)
+TEST_F(FramePacerAt30, ARestartAfterAPauseBeginsANewSchedule)
 {
-    SetClock clock;
-    FramePacer pacer = clock.pacer(30);
-    pacer.waitForNextFrame();
     clock.frame(pacer, milliseconds(10));
     clock.time += std::chrono::seconds(5);  // paused
     pacer.restart();
