@@ -11,7 +11,10 @@
 // fan SFML draws for an sf::CircleShape (its middle and its polygon points,
 // taken from the shape itself), placed by the disc's own transform and filled
 // with its fill colour, in the order the discs were added: the picture of
-// drawing each disc in turn. Discs have no outline and no texture.
+// drawing each disc in turn. (The points are placed here rather than by the
+// GL driver, whose rounding may differ in the last bit; a pixel whose centre
+// lies within 1/256 px of a rim may then come out the other way.) Discs have
+// no outline and no texture.
 class DiscBatch {
 public:
     void clear() { triangles_.clear(); }
