@@ -28,7 +28,7 @@ show_decay_on_virtual_display() {
   local fifo xvfb display sim
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
   xvfb=$!
   read -r display <"$fifo"
   rm -f "$fifo"

@@ -10,13 +10,14 @@ void initialiseWindowSystem();
 
 // The program's connection to the X server, held for the whole run.
 //
-// SFML opens its connection when it first needs one and closes it whenever
+// SFML opens its connection when it first needs one, closes it whenever
 // nothing of it is left, and aborts the program if a connection is refused.
-// Some X servers (Xvfb among them) drop a new client that connects within a
-// few milliseconds of another client's disconnect, so every reconnect is a
-// risk. An SFML context kept alive from the start means SFML connects once;
-// that first connection is only made once a connection of our own, retried
-// for a while if dropped, has proved that the server answers.
+// An X server that resets when its last client leaves (Xvfb without
+// -noreset does) drops a client that connects during the reset, so every
+// reconnect is a risk. An SFML context kept alive from the start means SFML
+// connects once; that first connection is only made once a connection of
+// our own, retried for a while if dropped, has proved that the server answers
+// (and keeps it from resetting meanwhile).
 class DisplayConnection {
 public:
     DisplayConnection();

@@ -125,9 +125,9 @@ std::string run(const std::string& command)
 
 namespace {
 
-// An X client of the test: Xvfb now and then drops a client that connects
-// just after another has left, so a command that could not talk to the
-// server is tried again.
+// An X client of the test. An X server that resets when its last client
+// leaves drops a client that connects meanwhile, so a command that could not
+// talk to the server is tried again.
 void runXClient(const std::string& command)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
