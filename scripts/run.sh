@@ -7,6 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 runtime="$root/runtime"
+. "$root/scripts/virtual-display.sh"
 
 bash "$root/scripts/build.sh"
 cmake --install "$build" --prefix "$runtime" >/dev/null
@@ -25,25 +26,19 @@ display_reachable() {
 # keeps a screenshot of the screen and the plot picture in $out.
 show_decay_on_virtual_display() {
   mkdir -p "$out"
-  local fifo xvfb display sim
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
-  xvfb=$!
-  read -r display <"$fifo"
-  rm -f "$fifo"
-  echo "Virtual display :$display (Xvfb 1920x1080x24): running Service/Molsim_project ${demo_args[*]} for $demo_seconds s"
+  local sim
+  start_virtual_display
+  echo "Virtual display $virtual_display (Xvfb 1920x1080x24): running Service/Molsim_project ${demo_args[*]} for $demo_seconds s"
 
-  DISPLAY=":$display" ./Service/Molsim_project "${demo_args[@]}" >"$out/decay_demo.log" 2>&1 &
+  DISPLAY="$virtual_display" ./Service/Molsim_project "${demo_args[@]}" >"$out/decay_demo.log" 2>&1 &
   sim=$!
   sleep "$demo_seconds"
-  DISPLAY=":$display" /usr/bin/import -window root "$out/decay_screenshot.png"
+  DISPLAY="$virtual_display" /usr/bin/import -window root "$out/decay_screenshot.png"
   kill "$sim" 2>/dev/null || true
   wait "$sim" 2>/dev/null || true
   sleep 1  # the last gnuplot run finishes its picture
   cp src/animation_part/plots/gnuplot.png "$out/decay_plot.png"
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  stop_virtual_display
 
   echo "Screenshot of the demonstration: $out/decay_screenshot.png"
   echo "Its plot:                        $out/decay_plot.png"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FramePacer.h"
 #include "GnuplotProcess.h"
 #include "NumberFormat.h"
 #include "PlotImage.h"
@@ -41,19 +42,23 @@ struct RunControl {
 
     // The window thread's loop: while the window is open, handle its events
     // (`handleEvents`); unless paused, do the frame's work, draw and display
-    // (`frame`) and count the frame. Clears `running` once the window has
-    // been closed.
+    // (`frame`), count the frame and wait until the next one is due, so that
+    // the animation runs at `frameRate` frames per second of wall-clock time.
+    // Clears `running` once the window has been closed.
     template <class Window, class HandleEvents, class Frame>
     void animate(Window& window, HandleEvents handleEvents, Frame frame)
     {
+        FramePacer pacer(static_cast<unsigned>(frameRate));
         while (window.isOpen()) {
             handleEvents();
             if (paused) {
+                pacer.restart();
                 std::this_thread::sleep_for(pausedPollInterval);
                 continue;
             }
             frame();
             ++frameCounter;
+            pacer.waitForNextFrame();
         }
         running = false;
     }

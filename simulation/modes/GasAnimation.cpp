@@ -82,7 +82,6 @@ void GasAnimation<Mode>::runWindow()
 {
     sf::RenderWindow window;
     openFullScreenWindow(window, fromUtf8(Mode::windowTitle));
-    window.setFramerateLimit(static_cast<unsigned>(run.frameRate));
     StatisticsFile statistics(countStatisticsPath);
 
     run.animate(
@@ -121,8 +120,10 @@ void GasAnimation<Mode>::drawFrame(sf::RenderWindow& window)
     window.draw(smallVolumeUnderlay);
     window.draw(vessel.smallVolumeShape);
     window.draw(plot.plotPanel);
+    discs.clear();
     for (const Particle& p : particles)
-        window.draw(p.shape);
+        discs.add(p.shape);
+    discs.draw(window);
     for (const Wall& w : vessel.walls)
         window.draw(w.shape);
     {

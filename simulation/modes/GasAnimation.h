@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "DiscBatch.h"
 #include "CountingTick.h"
 #include "GnuplotProcess.h"
 #include "Particle.h"
@@ -61,6 +62,7 @@ private:
     sf::RectangleShape largeVolumeUnderlay;
     sf::RectangleShape smallVolumeUnderlay;
     GnuplotProcess gnuplot{Mode::scriptPath()};
+    DiscBatch discs;  // the particles, drawn with one call
 };
 
 // Where the plot area stands beside the vessel: eight wall thicknesses right

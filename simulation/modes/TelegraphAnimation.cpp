@@ -68,7 +68,6 @@ void TelegraphAnimation::runWindow()
 {
     sf::RenderWindow window;
     openFullScreenWindow(window, fromUtf8(windowTitle));
-    window.setFramerateLimit(static_cast<unsigned>(run.frameRate));
     StatisticsFile signal(signalStatisticsPath);
     signal.empty();
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
@@ -103,8 +102,10 @@ void TelegraphAnimation::drawFrame(sf::RenderWindow& window)
     drawTintedHalf(window, box.rightHalfShape, box.rightHalfTint);
     window.draw(plot.plotPanel);
     window.draw(trackedParticle.shape);
+    discs.clear();
     for (const Particle& p : particles)
-        window.draw(p.shape);
+        discs.add(p.shape);
+    discs.draw(window);
     for (const Wall& w : box.walls)
         window.draw(w.shape);
     {

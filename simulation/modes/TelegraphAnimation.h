@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "DiscBatch.h"
 #include "GnuplotProcess.h"
 #include "Particle.h"
 #include "PlotScript.h"
@@ -61,6 +62,7 @@ private:
     void drawFrame(sf::RenderWindow& window);
 
     GnuplotProcess gnuplot{telegraphScriptPath};
+    DiscBatch discs;  // the other particles, drawn with one call
 };
 
 // Where the plot area stands beside the box: eight wall thicknesses right

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Measures how closely a demonstration keeps real time: animation time
+# (frames / 30) over wall-clock time, across about 25 s of a running window
+# on a virtual display (Xvfb 1920x1080x24).
+#
+#   bash scripts/measure-pace.sh                          # 1 1000 3 5 0.233333 0.04998
+#   bash scripts/measure-pace.sh 1 10000 1 5 0.5 0.04998
+#
+# The moments at which new records appear in the statistics file give
+# animation times; the wall clock is read at the same moments.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runtime="$root/runtime"
+seconds="${MOLBOX_PACE_SECONDS:-25}"
+args=("$@")
+[ ${#args[@]} -gt 0 ] || args=(1 1000 3 5 0.233333 0.04998)
+
+[ -x "$runtime/Service/Molsim_project" ] || {
+  echo "Lay out the programs first: bash scripts/run.sh (or cmake --install build --prefix runtime)" >&2
+  exit 1
+}
+work=$(mktemp -d)
+cp -a "$runtime/." "$work/"
+case "${args[0]}" in
+  2) stats="$work/src/animation_part/statistics_mode2.dat" ;;
+  *) stats="$work/src/animation_part/statistics.dat" ;;
+esac
+
+. "$root/scripts/virtual-display.sh"
+start_virtual_display
+sim=""
+cleanup() { [ -z "$sim" ] || kill "$sim" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"; }
+trap cleanup EXIT
+
+cd "$work"
+DISPLAY="$virtual_display" ./Service/Molsim_project "${args[@]}" >/dev/null 2>&1 &
+sim=$!
+
+# The animation time of the newest record, and the wall-clock time at which it appeared.
+last_time() { tail -n 1 "$stats" 2>/dev/null | cut -d' ' -f1; }
+wait_for_new_record() {
+  local before now
+  before=$(last_time)
+  while now=$(last_time); [ "$now" = "$before" ] || [ -z "$now" ]; do sleep 0.005; done
+  echo "$now $(date +%s.%N)"
+}
+
+sleep 3  # let the window open and the first records arrive
+read -r anim0 wall0 < <(wait_for_new_record)
+sleep "$seconds"
+read -r anim1 wall1 < <(wait_for_new_record)
+
+awk -v a0="$anim0" -v a1="$anim1" -v w0="$wall0" -v w1="$wall1" -v args="${args[*]}" 'BEGIN {
+  printf "Molsim_project %s\n", args
+  printf "animation time %.3f s over wall-clock time %.3f s: pace %.4f\n", a1 - a0, w1 - w0, (a1 - a0) / (w1 - w0)
+}'
