@@ -13,10 +13,29 @@ struct UnusableArgument {
     std::string message;
 };
 
+// The argument as the message shows it: control characters (a line break, an
+// escape sequence) written as \xNN, so that the message stays on one line and
+// cannot drive the terminal.
+std::string shown(const std::string& argument)
+{
+    constexpr unsigned char firstPrintable = 0x20, deleteCharacter = 0x7f;
+    const char* const hexDigits = "0123456789abcdef";
+    std::string text;
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < firstPrintable || byte == deleteCharacter)
+            text += std::string("\\x") + hexDigits[byte >> 4] + hexDigits[byte & 0xf];
+        else
+            text += c;
+    }
+    return text;
+}
+
 UnusableArgument unusable(const std::vector<std::string>& args, std::size_t position,
                           const std::string& why)
 {
-    return {"argument " + std::to_string(position) + " (\"" + args[position] + "\") " + why};
+    return {"argument " + std::to_string(position) + " (\"" + shown(args[position]) + "\") " +
+            why};
 }
 
 int toInt(const std::vector<std::string>& args, std::size_t position)

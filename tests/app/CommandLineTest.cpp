@@ -121,6 +121,15 @@ TEST(CommandLine, TheErrorNamesTheArgument)
     EXPECT_EQ(cl.error.find('\n'), std::string::npos) << "one line";
 }
 
+TEST(CommandLine, TheErrorShowsControlCharactersOfTheArgumentAsCodes)
+{
+    // A line break or an escape sequence in an argument would break the
+    // message over lines or drive the terminal.
+    const CommandLine cl = parse({"2", "r\n\x1b[2J\x7f", "20", "0.4"});
+    ASSERT_EQ(cl.action, Action::Error);
+    EXPECT_EQ(cl.error, "argument 2 (\"r\\x0a\\x1b[2J\\x7f\") is not a number");
+}
+
 TEST(CommandLine, ValuesTheLauncherNeverSendsStillRun)
 {
     // Only unusable arguments are refused; ranges are not checked.

@@ -1,0 +1,336 @@
+// The faults a classroom machine meets, end to end with the installed program
+// on the virtual display: a slow plotting program, missing plot files and
+// font, a statistics file that cannot be opened, and the window closed at the
+// awkward moments of the run.
+#include "E2eSupport.h"
+
+#include "DemonstrationLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace e2e;
+using Clock = std::chrono::steady_clock;
+
+const std::vector<std::string> decayDefaults = {"1", "1000", "3", "5", "0.233333", "0.04998"};
+const std::vector<std::string> telegraphDefaults = {"2", "25", "20", "0.39976"};
+
+// Seconds between counting ticks: 20 frames in the decay demonstration,
+// 10 in the telegraph one, at 30 frames per second.
+constexpr double decayTickSeconds = 20.0 / 30.0;
+constexpr double telegraphTickSeconds = 10.0 / 30.0;
+
+// A finished plotting program is reaped at the next refresh, 100 ms later in
+// the telegraph demonstration; one that stays a zombie for this long has
+// been left behind.
+constexpr auto unreapedAfter = 500ms;
+
+// A child process of the program: its id and its state letter from /proc.
+struct Child {
+    pid_t pid;
+    char state;
+};
+
+std::vector<Child> childrenOf(pid_t parent)
+{
+    std::vector<Child> children;
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return children;
+    while (const dirent* entry = readdir(proc)) {
+        const std::string name = entry->d_name;
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // "pid (command) state ppid ...": the command may hold blanks and parentheses.
+        const std::string stat = readFile(fs::path("/proc") / name / "stat");
+        const auto afterCommand = stat.rfind(')');
+        if (afterCommand == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(afterCommand + 1));
+        char state = 0;
+        pid_t ppid = 0;
+        if (fields >> state >> ppid && ppid == parent)
+            children.push_back({static_cast<pid_t>(std::stol(name)), state});
+    }
+    closedir(proc);
+    return children;
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Record {
+    double time;
+    double value;
+};
+
+// Every line "time value", and nothing else.
+std::vector<Record> parseRecords(const std::string& text)
+{
+    std::vector<Record> records;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        Record r{};
+        std::string rest;
+        EXPECT_TRUE(in >> r.time >> r.value) << "line \"" << line << "\"";
+        EXPECT_FALSE(in >> rest) << "line \"" << line << "\"";
+        records.push_back(r);
+    }
+    return records;
+}
+
+// The decay records as a run leaves them: the first line, then one pair of
+// lines per tick, the last pair complete and ending with its line break.
+void expectCompleteDecayRecords(const std::string& text)
+{
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "the last line is complete";
+    const std::vector<Record> records = parseRecords(text);
+    ASSERT_EQ(records.size() % 2, 1u) << "one line, then pairs:\n" << text;
+    for (std::size_t i = 1; i + 1 < records.size(); i += 2) {
+        EXPECT_EQ(records[i].time, records[i + 1].time) << "pair at line " << i + 1;
+        EXPECT_NEAR(records[i].time, decayTickSeconds * static_cast<double>((i + 1) / 2), 1e-3);
+    }
+}
+
+double lastTime(const fs::path& records)
+{
+    const std::vector<std::string> lines = readLines(records);
+    return lines.empty() ? 0.0 : std::stod(lines.back());
+}
+
+class FaultEndToEnd : public testing::Test {
+protected:
+    RuntimeCopy runtime;
+
+    fs::path part(const std::string& relative) const
+    {
+        return runtime / ("src/animation_part/" + relative);
+    }
+    fs::path decayRecords() const { return part("statistics.dat"); }
+    fs::path telegraphRecords() const { return part("statistics_mode2.dat"); }
+    fs::path plotImage() const { return part("plots/gnuplot.png"); }
+
+    // The plotting program replaced by one that waits a second before each picture.
+    void slowDownPlotting()
+    {
+        const fs::path gnuplot = part("gnuplot/bin/gnuplot");
+        const fs::path real = fs::canonical(gnuplot);
+        fs::remove(gnuplot);
+        writeText(gnuplot, "#!/bin/sh\nsleep 1\nexec '" + real.string() + "' \"$@\"\n");
+        fs::permissions(gnuplot, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+    }
+
+    // Ends the run with Escape: status 0, and the records as they were at the end.
+    std::string closeAndKeepRecords(Process& sim, const fs::path& records)
+    {
+        pressKey("Escape");
+        EXPECT_EQ(sim.waitForExit(10s), 0) << sim.standardError();
+        return readFile(records);
+    }
+};
+
+TEST_F(FaultEndToEnd, ASlowPlottingProgramNeitherSlowsTheAnimationNorPilesUp)
+{
+    slowDownPlotting();
+    Process sim(runtime.dir(), simulationProgram, telegraphDefaults);
+    ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
+    ASSERT_TRUE(waitUntil([&] { return readLines(telegraphRecords()).size() >= 3; }, 30s));
+
+    const auto start = Clock::now();
+    const double firstTime = lastTime(telegraphRecords());
+    std::size_t mostAtOnce = 0;
+    std::map<pid_t, Clock::time_point> zombieSince;
+    Clock::duration longestZombie{};
+    std::set<std::string> pictures;
+    while (Clock::now() - start < 8s) {
+        const std::vector<Child> children = childrenOf(sim.pid());
+        mostAtOnce = std::max(mostAtOnce, children.size());
+        for (const Child& child : children) {
+            if (child.state != 'Z')
+                continue;
+            const auto since = zombieSince.emplace(child.pid, Clock::now()).first->second;
+            longestZombie = std::max(longestZombie, Clock::now() - since);
+        }
+        pictures.insert(readFile(plotImage()));
+        std::this_thread::sleep_for(50ms);
+    }
+    const double wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double animatedSeconds = lastTime(telegraphRecords()) - firstTime;
+    closeAndKeepRecords(sim, telegraphRecords());
+
+    // A coarse check of the pace, not a measurement of it.
+    EXPECT_GT(animatedSeconds, 0.7 * wallSeconds);
+    EXPECT_LT(animatedSeconds, 1.3 * wallSeconds);
+    EXPECT_EQ(mostAtOnce, 1u) << "one plotting program at a time, and one there";
+    EXPECT_LT(longestZombie, unreapedAfter) << "every finished plotting program is reaped";
+    pictures.erase("");
+    pictures.erase(readFile(part("plots/blank_img.png")));
+    EXPECT_GE(pictures.size(), 3u) << "the plot still updates, about once a second";
+}
+
+struct MissingFilesCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* records;
+};
+
+class MissingPlotFiles : public FaultEndToEnd,
+                         public testing::WithParamInterface<MissingFilesCase> {};
+
+TEST_P(MissingPlotFiles, TheAnimationRunsWithoutPlotAndLabels)
+{
+    fs::remove_all(part("gnuplot"));
+    fs::remove(part("plots/blank_img.png"));
+    fs::remove(part("arial.ttf"));
+    Process sim(runtime.dir(), simulationProgram, GetParam().arguments);
+    ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
+    EXPECT_TRUE(waitUntil([&] { return readLines(part(GetParam().records)).size() >= 5; }, 30s))
+        << "the animation runs and records";
+    std::this_thread::sleep_for(1s);
+    closeAndKeepRecords(sim, part(GetParam().records));
+
+    const std::string out = sim.standardOutput();
+    const std::string problem = "Problems with copy image: ";
+    const auto at = out.find(problem);
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string description = out.substr(at + problem.size(), out.find('\n', at) - at - problem.size());
+    EXPECT_NE(description.find("blank_img.png"), std::string::npos) << description;
+    EXPECT_FALSE(fs::exists(plotImage())) << "nothing drew a plot";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MissingPlotFiles,
+    testing::Values(MissingFilesCase{"Decay", decayDefaults, "statistics.dat"},
+                    MissingFilesCase{"Telegraph", telegraphDefaults, "statistics_mode2.dat"}),
+    [](const testing::TestParamInfo<MissingFilesCase>& info) { return std::string(info.param.name); });
+
+struct BlockedRecordsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* records;
+    double tickSeconds;
+};
+
+class BlockedRecords : public FaultEndToEnd,
+                       public testing::WithParamInterface<BlockedRecordsCase> {};
+
+TEST_P(BlockedRecords, AreDroppedSilentlyAndResumeOnceTheFileCanBeOpened)
+{
+    const BlockedRecordsCase& c = GetParam();
+    const fs::path records = part(c.records);
+    fs::create_directory(records);  // a directory where the file belongs
+    Process sim(runtime.dir(), simulationProgram, c.arguments);
+    ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(fs::is_directory(records));
+    ASSERT_TRUE(fs::is_empty(records));
+
+    fs::remove(records);
+    EXPECT_TRUE(waitUntil([&] { return readLines(records).size() >= 6; }, 30s))
+        << "recording resumes by itself";
+    const std::string text = closeAndKeepRecords(sim, records);
+    EXPECT_EQ(sim.standardError().find("statistics"), std::string::npos) << sim.standardError();
+
+    // The records from the resumption on: whole ticks on the tick grid, the
+    // earlier ones dropped.
+    const std::vector<Record> resumed = parseRecords(text);
+    ASSERT_FALSE(resumed.empty());
+    EXPECT_GT(resumed.front().time, 2.0) << "the records of the first seconds are dropped";
+    for (const Record& r : resumed) {
+        const double ticks = r.time / c.tickSeconds;
+        EXPECT_NEAR(ticks, std::round(ticks), 1e-3) << r.time;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BlockedRecords,
+    testing::Values(
+        BlockedRecordsCase{"Decay", decayDefaults, "statistics.dat", decayTickSeconds},
+        BlockedRecordsCase{"Telegraph", telegraphDefaults, "statistics_mode2.dat",
+                           telegraphTickSeconds}),
+    [](const testing::TestParamInfo<BlockedRecordsCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// Closing the window at the awkward moments of a decay run.
+class Closing : public FaultEndToEnd {
+protected:
+    const WindowLayout layout = layoutOfRun(decayDefaults);
+    Process sim{runtime.dir(), simulationProgram, decayDefaults};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
+        ASSERT_TRUE(waitUntil([&] { return readLines(decayRecords()).size() >= 5; }, 30s));
+    }
+
+    // Status 0 within a refresh cycle or so, the last record complete, and
+    // nothing written once the program has ended.
+    void expectCleanEnd()
+    {
+        EXPECT_EQ(sim.waitForExit(3s), 0) << sim.standardError();
+        const std::string atEnd = readFile(decayRecords());
+        expectCompleteDecayRecords(atEnd);
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(readFile(decayRecords()), atEnd) << "nothing written after the end";
+    }
+};
+
+TEST_F(Closing, DuringTheRefreshersSleep)
+{
+    // A new picture has just been loaded: the refresher sleeps for the next 500 ms.
+    const auto modified = [&] { return fs::last_write_time(plotImage()); };
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(plotImage()); }, 10s));
+    const auto before = modified();
+    ASSERT_TRUE(waitUntil([&] { return modified() != before; }, 10s));
+    std::this_thread::sleep_for(150ms);
+    pressKey("Escape");
+    expectCleanEnd();
+}
+
+TEST_F(Closing, WhilePaused)
+{
+    clickButton(layout.pauseButton, layout.buttonSize);
+    std::this_thread::sleep_for(1500ms);
+    pressKey("Escape");
+    expectCleanEnd();
+}
+
+TEST_F(Closing, BackClickedDuringACountingTick)
+{
+    // Catch a tick as its records appear (looking every 2 ms), then aim the
+    // click at the window's event poll just before the next tick's frame.
+    const std::size_t size = readFile(decayRecords()).size();
+    const auto giveUp = Clock::now() + 5s;
+    while (readFile(decayRecords()).size() == size && Clock::now() < giveUp)
+        std::this_thread::sleep_for(2ms);
+    const auto seenAt = Clock::now();
+    const double tickSeen = lastTime(decayRecords());
+    const auto clickLead = 25ms;  // xdotool's own start
+    std::this_thread::sleep_until(
+        seenAt + std::chrono::duration_cast<Clock::duration>(
+                     std::chrono::duration<double>(decayTickSeconds)) - clickLead);
+    clickButton(layout.backButton, layout.buttonSize);
+    expectCleanEnd();
+    // The run ended at the tick the click was aimed at or just before it.
+    const double lastTick = lastTime(decayRecords());
+    EXPECT_GE(lastTick, tickSeen);
+    EXPECT_LE(lastTick, tickSeen + decayTickSeconds + 1e-3);
+}
+
+}  // namespace
