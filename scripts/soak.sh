@@ -18,23 +18,17 @@ period="${2:-5}"
 # first gnuplot pictures); growth is measured from the first sample after this.
 warm_up=30
 
+. "$root/scripts/virtual-display.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 cmake --install "$build" --prefix "$work/runtime" >/dev/null
-
-# A display of its own, numbered by the server itself.
-fifo="$work/display"
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r display <"$fifo"
-export DISPLAY=":$display"
+start_virtual_display
+export DISPLAY="$virtual_display"
 
 resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 open_descriptors() { ls "/proc/$1/fd" 2>/dev/null | wc -l; }
