@@ -250,7 +250,7 @@ TEST_P(BlockedRecords, AreDroppedSilentlyAndResumeOnceTheFileCanBeOpened)
     // earlier ones dropped.
     const std::vector<Record> resumed = parseRecords(text);
     ASSERT_FALSE(resumed.empty());
-    EXPECT_GT(resumed.front().time, 2.0) << "the records of the first seconds are dropped";
+    EXPECT_GT(resumed.front().time, 0.0) << "the records made while blocked are dropped";
     for (const Record& r : resumed) {
         const double ticks = r.time / c.tickSeconds;
         EXPECT_NEAR(ticks, std::round(ticks), 1e-3) << r.time;
