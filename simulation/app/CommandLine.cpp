@@ -34,8 +34,7 @@ std::string shown(const std::string& argument)
 UnusableArgument unusable(const std::vector<std::string>& args, std::size_t position,
                           const std::string& why)
 {
-    return {"argument " + std::to_string(position) + " (\"" + shown(args[position]) + "\") " +
-            why};
+    return {unusableArgumentMessage(args, position, why)};
 }
 
 int toInt(const std::vector<std::string>& args, std::size_t position)
@@ -87,6 +86,12 @@ CommandLine::TelegraphParameters telegraphParameters(const std::vector<std::stri
 }
 
 }  // namespace
+
+std::string unusableArgumentMessage(const std::vector<std::string>& args, std::size_t position,
+                                    const std::string& why)
+{
+    return "argument " + std::to_string(position) + " (\"" + shown(args[position]) + "\") " + why;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {

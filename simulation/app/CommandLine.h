@@ -45,3 +45,7 @@ struct CommandLine {
 
 // `arguments` includes the program name, as argv does.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The one-line message that names an unusable argument and says why.
+std::string unusableArgumentMessage(const std::vector<std::string>& arguments,
+                                    std::size_t position, const std::string& why);

@@ -37,7 +37,8 @@ void runGasAnimation(const CommandLine::GasParameters& p)
 int main(int argc, char* argv[])
 {
     initialiseWindowSystem();
-    const CommandLine commandLine = parseCommandLine({argv, argv + argc});
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action == CommandLine::Action::QuietExit)
         return 0;
     if (commandLine.action == CommandLine::Action::Error) {
@@ -68,8 +69,9 @@ int main(int argc, char* argv[])
             break;
         }
     } catch (const std::bad_alloc&) {
-        std::cerr << "Molsim_project: argument 2 (\"" << argv[2]
-                  << "\") asks for more particles than fit in memory\n";
+        std::cerr << "Molsim_project: "
+                  << unusableArgumentMessage(arguments, 2, "asks for more particles than fit in memory")
+                  << '\n';
         return unusableArgumentStatus;
     }
     return 0;
