@@ -179,7 +179,21 @@ std::optional<Window> waitForWindow(const std::string& className, std::chrono::m
     // Leave the server alone while the program makes its first connection.
     std::this_thread::sleep_for(500ms);
     std::optional<Window> window;
-    waitUntil([&] { return (window = findWindow(className)).has_value(); }, timeout);
+    if (!waitUntil([&] { return (window = findWindow(className)).has_value(); }, timeout))
+        return window;
+    // A new window may still be moved to its place: wait until two looks
+    // 100 ms apart agree.
+    waitUntil(
+        [&] {
+            std::this_thread::sleep_for(100ms);
+            const std::optional<Window> again = findWindow(className);
+            const bool settled = again && again->x == window->x && again->y == window->y &&
+                                 again->width == window->width && again->height == window->height;
+            if (again)
+                window = again;
+            return settled;
+        },
+        2s);
     return window;
 }
 

@@ -64,7 +64,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // The output of a command run through the shell (the test's own fixed commands).
 std::string run(const std::string& command);
 
-// The window of a program, found by its X class name (the program's name).
+// The window of a program, found by its X class name (the program's name),
+// once it has settled in its place.
 struct Window {
     std::string id;
     std::string title;
