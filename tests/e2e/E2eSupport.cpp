@@ -245,6 +245,13 @@ double shareOfColour(const sf::Image& image, int left, int top, int width, int h
     return all ? static_cast<double>(matching) / static_cast<double>(all) : 0.0;
 }
 
+double shareOfColour(const sf::Image& image, sf::Vector2f position, sf::Vector2f size,
+                     sf::Color colour, int tolerance)
+{
+    return shareOfColour(image, static_cast<int>(position.x), static_cast<int>(position.y),
+                         static_cast<int>(size.x), static_cast<int>(size.y), colour, tolerance);
+}
+
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

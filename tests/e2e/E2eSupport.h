@@ -100,6 +100,8 @@ sf::Color pixel(const sf::Image& image, float x, float y);
 // in every channel.
 double shareOfColour(const sf::Image& image, int left, int top, int width, int height,
                      sf::Color colour, int tolerance = 8);
+double shareOfColour(const sf::Image& image, sf::Vector2f position, sf::Vector2f size,
+                     sf::Color colour, int tolerance = 8);
 bool near(sf::Color a, sf::Color b, int tolerance = 8);
 
 std::string readFile(const fs::path& path);

@@ -1,3 +1,4 @@
+#include "DemonstrationLayout.h"
 #include "E2eSupport.h"
 
 #include "GasAnimation.h"
@@ -18,11 +19,6 @@ const std::vector<std::string> decayDefaults = {"1", "1000", "3", "5", "0.233333
 const std::vector<std::string> arrivalDefaults = {"3", "1000", "6", "5", "0.5", "0.04998"};
 
 constexpr unsigned W = 1920, H = 1080;
-
-sf::Vector2i centreOf(sf::Vector2f position, sf::Vector2f size)
-{
-    return {static_cast<int>(position.x + size.x / 2), static_cast<int>(position.y + size.y / 2)};
-}
 
 // Every line "time value"; every tick after the first writes two lines with
 // the same time, on the 2/3 s grid.
@@ -48,12 +44,6 @@ protected:
 
     fs::path statistics() const { return runtime / "src/animation_part/statistics.dat"; }
     fs::path plotImage() const { return runtime / "src/animation_part/plots/gnuplot.png"; }
-
-    void clickCentre(sf::Vector2f position, sf::Vector2f size)
-    {
-        const sf::Vector2i c = centreOf(position, size);
-        click(c.x, c.y);
-    }
 
     // Waits until gnuplot has drawn a plot of the run (a picture that is not
     // the blank one) and the window has had time to load and show it.
@@ -113,15 +103,12 @@ TEST_F(GasEndToEnd, DecayShowsTheVesselThePlotAndTheButtonsThenBackEndsIt)
 
     // The plot area shows gnuplot's picture: mostly white, with the navy data line.
     const auto area = [&](sf::Color c) {
-        return shareOfColour(shot, static_cast<int>(layout.plotAreaPosition.x),
-                             static_cast<int>(layout.plotAreaPosition.y),
-                             static_cast<int>(layout.plotAreaSize.x),
-                             static_cast<int>(layout.plotAreaSize.y), c, 40);
+        return shareOfColour(shot, layout.plotAreaPosition, layout.plotAreaSize, c, 40);
     };
     EXPECT_GT(area(sf::Color::White), 0.6);
     EXPECT_GT(area(plotLine), 0.001);
 
-    clickCentre(layout.backButton, layout.buttonSize);
+    clickButton(layout.backButton, layout.buttonSize);
     EXPECT_EQ(sim.waitForExit(3s), 0);
     EXPECT_FALSE(windowExists("Molsim_project"));
     EXPECT_EQ(sim.standardOutput().substr(0, 10), "1080 1920\n");
@@ -162,7 +149,7 @@ TEST_F(GasEndToEnd, PauseStopsTheRecordsAndClosingWhilePausedEndsTheRun)
     ASSERT_TRUE(waitForWindow("Molsim_project", 10s)) << sim.standardError();
     ASSERT_TRUE(waitUntil([&] { return readLines(statistics()).size() >= 5; }, 10s));
 
-    clickCentre(layout.pauseButton, layout.buttonSize);
+    clickButton(layout.pauseButton, layout.buttonSize);
     std::this_thread::sleep_for(300ms);
     const std::size_t linesWhenPaused = readLines(statistics()).size();
     const sf::Image paused = screenshot(runtime / "paused.png");
@@ -172,11 +159,11 @@ TEST_F(GasEndToEnd, PauseStopsTheRecordsAndClosingWhilePausedEndsTheRun)
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(readLines(statistics()).size(), linesWhenPaused) << "nothing is recorded while paused";
 
-    clickCentre(layout.pauseButton, layout.buttonSize);  // resume
+    clickButton(layout.pauseButton, layout.buttonSize);  // resume
     ASSERT_TRUE(waitUntil([&] { return readLines(statistics()).size() > linesWhenPaused + 2; }, 5s));
     expectCountRecords(readLines(statistics()), "0 1000");  // no gap in the times
 
-    clickCentre(layout.pauseButton, layout.buttonSize);
+    clickButton(layout.pauseButton, layout.buttonSize);
     std::this_thread::sleep_for(300ms);
     pressKey("Escape");
     EXPECT_EQ(sim.waitForExit(3s), 0);

@@ -1,3 +1,4 @@
+#include "DemonstrationLayout.h"
 #include "E2eSupport.h"
 
 #include "TelegraphAnimation.h"
@@ -123,11 +124,6 @@ protected:
             15s));
         std::this_thread::sleep_for(1s);  // ten refreshes: loaded and bound
     }
-
-    void clickMiddle(sf::Vector2f position, sf::Vector2f size)
-    {
-        click(static_cast<int>(position.x + size.x / 2), static_cast<int>(position.y + size.y / 2));
-    }
 };
 
 // The partition's middle column inside the box: wall colour everywhere but
@@ -199,15 +195,12 @@ TEST_F(TelegraphEndToEnd, ShowsTheBoxAndTheSignalThenBackEndsIt)
     // The plot area shows gnuplot's picture of the signal: mostly white, with
     // the navy line.
     const auto area = [&](sf::Color c) {
-        return shareOfColour(shot, static_cast<int>(layout.plotAreaPosition.x),
-                             static_cast<int>(layout.plotAreaPosition.y),
-                             static_cast<int>(layout.plotAreaSize.x),
-                             static_cast<int>(layout.plotAreaSize.y), c, 40);
+        return shareOfColour(shot, layout.plotAreaPosition, layout.plotAreaSize, c, 40);
     };
     EXPECT_GT(area(sf::Color::White), 0.6);
     EXPECT_GT(area(plotLine), 0.002);
 
-    clickMiddle(layout.backButton, layout.buttonSize);
+    clickButton(layout.backButton, layout.buttonSize);
     const auto clicked = std::chrono::steady_clock::now();
     EXPECT_EQ(sim.waitForExit(3s), 0);
     // A frame to see the click, a refresh period to notice the closed window.
@@ -236,18 +229,18 @@ TEST_F(TelegraphEndToEnd, PauseStopsTheSignalAndEscapeEndsThePausedRun)
     ASSERT_TRUE(waitForWindow("Molsim_project", 10s)) << sim.standardError();
     ASSERT_TRUE(waitUntil([&] { return readLines(signalFile()).size() >= 6; }, 10s));
 
-    clickMiddle(layout.pauseButton, layout.buttonSize);
+    clickButton(layout.pauseButton, layout.buttonSize);
     std::this_thread::sleep_for(300ms);
     const std::size_t linesWhenPaused = readLines(signalFile()).size();
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(readLines(signalFile()).size(), linesWhenPaused) << "nothing is recorded while paused";
 
-    clickMiddle(layout.pauseButton, layout.buttonSize);  // resume
+    clickButton(layout.pauseButton, layout.buttonSize);  // resume
     ASSERT_TRUE(
         waitUntil([&] { return readLines(signalFile()).size() > linesWhenPaused + 3; }, 5s));
     expectTelegraphRecords(parseSignal(readLines(signalFile())));  // no gap, nothing left over
 
-    clickMiddle(layout.pauseButton, layout.buttonSize);
+    clickButton(layout.pauseButton, layout.buttonSize);
     std::this_thread::sleep_for(300ms);
     pressKey("Escape");
     EXPECT_EQ(sim.waitForExit(3s), 0);
