@@ -1,5 +1,7 @@
 #include "E2eSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -198,6 +200,15 @@ std::optional<Window> waitForWindow(const std::string& className, std::chrono::m
 }
 
 bool windowExists(const std::string& className) { return findWindow(className).has_value(); }
+
+void expectFullScreenWindow(const Window& window, const std::string& title)
+{
+    EXPECT_EQ(window.title, title);
+    EXPECT_EQ(window.x, 0);
+    EXPECT_EQ(window.y, 0);
+    EXPECT_EQ(window.width, 1920u);
+    EXPECT_EQ(window.height, 1080u);
+}
 
 void click(int x, int y, int button)
 {

@@ -75,6 +75,9 @@ struct Window {
 std::optional<Window> waitForWindow(const std::string& className, std::chrono::milliseconds timeout);
 bool windowExists(const std::string& className);
 
+// The simulation window covers the whole 1920 x 1080 test display and carries `title`.
+void expectFullScreenWindow(const Window& window, const std::string& title);
+
 void click(int x, int y, int button = 1);
 void pressKey(const std::string& key);
 

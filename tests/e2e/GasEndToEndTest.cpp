@@ -65,11 +65,7 @@ TEST_F(GasEndToEnd, DecayShowsTheVesselThePlotAndTheButtonsThenBackEndsIt)
     Process sim(runtime.dir(), program, decayDefaults);
     const auto window = waitForWindow("Molsim_project", 10s);
     ASSERT_TRUE(window) << sim.standardError();
-    EXPECT_EQ(window->title, "Режим 1");
-    EXPECT_EQ(window->x, 0);
-    EXPECT_EQ(window->y, 0);
-    EXPECT_EQ(window->width, W);
-    EXPECT_EQ(window->height, H);
+    expectFullScreenWindow(*window, "Режим 1");
 
     waitForPlot();
     const sf::Image shot = screenshot(runtime / "decay.png");

@@ -155,11 +155,7 @@ TEST_F(TelegraphEndToEnd, ShowsTheBoxAndTheSignalThenBackEndsIt)
     Process sim(runtime.dir(), program, telegraphDefaults);
     const auto window = waitForWindow("Molsim_project", 10s);
     ASSERT_TRUE(window) << sim.standardError();
-    EXPECT_EQ(window->title, "Режим 2");
-    EXPECT_EQ(window->x, 0);
-    EXPECT_EQ(window->y, 0);
-    EXPECT_EQ(window->width, W);
-    EXPECT_EQ(window->height, H);
+    expectFullScreenWindow(*window, "Режим 2");
 
     waitForBothSidesPlotted();
     const sf::Image shot = screenshot(runtime / "telegraph.png");
