@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PixelCoverage.h"
+
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Vertex.hpp>
@@ -7,33 +9,39 @@
 #include <cstddef>
 #include <vector>
 
-// Many discs drawn with one draw call. Each disc becomes the triangles of the
-// fan SFML draws for an sf::CircleShape (its middle and its polygon points,
-// taken from the shape itself), placed by the disc's own transform and filled
-// with its fill colour, in the order the discs were added: the picture of
-// drawing each disc in turn. (The points are placed here rather than by the
-// GL driver, whose rounding may differ in the last bit; a pixel whose centre
-// lies within 1/256 px of a rim may then come out the other way.) Discs have
-// no outline and no texture.
+// Many discs drawn with one draw call, in the picture of drawing each
+// sf::CircleShape in turn. Each disc's polygon (the shape's own points,
+// placed by its own transform) is turned here into the runs of pixels the
+// GL rasteriser would fill for it (PixelCoverage), and each run is drawn as
+// one rectangle with whole-pixel corners, in the disc's fill colour, in the
+// order the discs were added. A small disc thus costs the GL driver a couple
+// of rectangles instead of the twenty triangles of its fan, which matters
+// with a software rasteriser. (The points are placed here rather than by the
+// driver, whose rounding may differ in the last bit; a pixel whose centre
+// lies within 1/256 px of a rim may then come out the other way.)
+// Discs have no outline and no texture; the target shows its default view.
 class DiscBatch {
 public:
-    void clear() { triangles_.clear(); }
+    void clear() { rectangles_.clear(); }
     void add(const sf::CircleShape& disc);
     void draw(sf::RenderTarget& target) const
     {
-        target.draw(triangles_.data(), triangles_.size(), sf::Triangles);
+        target.draw(rectangles_.data(), rectangles_.size(), sf::Triangles);
     }
 
-    std::size_t triangleCount() const { return triangles_.size() / 3; }
+    std::size_t rectangleCount() const { return rectangles_.size() / cornersPerRectangle; }
 
 private:
-    // The fan of the last disc shape seen, in the disc's own coordinates:
-    // the middle, then the polygon points.
-    float fanRadius_ = -1;
-    std::size_t fanPointCount_ = 0;
-    std::vector<sf::Vector2f> fan_;
-    std::vector<sf::Vector2f> placed_;
-    std::vector<sf::Vertex> triangles_;  // three corners each
+    static constexpr std::size_t cornersPerRectangle = 6;  // two triangles
 
-    void takeFanOf(const sf::CircleShape& disc);
+    // The polygon of the last disc shape seen, in the disc's own coordinates.
+    float polygonRadius_ = -1;
+    std::size_t polygonPointCount_ = 0;
+    std::vector<sf::Vector2f> polygon_;
+    std::vector<sf::Vector2f> placed_;
+    PixelCoverage coverage_;
+    std::vector<PixelSpan> spans_;
+    std::vector<sf::Vertex> rectangles_;
+
+    void takePolygonOf(const sf::CircleShape& disc);
 };

@@ -89,7 +89,9 @@ std::size_t paintedPixels(const sf::Image& image)
 // A lone sf::CircleShape is drawn with its transform in the GL model-view
 // matrix, and the GL driver multiplies projection and model-view into one
 // matrix before it meets the disc's own points; the batch places the points
-// first and then projects them. The two roundings may differ in the last bit
+// itself, in window pixels, and snaps them to 1/256 px as the rasteriser
+// would (PixelCoverage, checked against the driver exactly where both see the
+// same points). The two roundings may differ in the last bit
 // of a window coordinate (about 1e-4 px), and the rasteriser's 1/256 px
 // snapping can turn that into one step. So a pixel may differ only when its
 // centre lies within 1/256 px of a disc's rim, and such pixels are rare.
@@ -164,15 +166,21 @@ TEST(DiscBatch, TranslucentOverlappingDiscsOfSeveralSizesAndColours)
     expectSamePicture(discs);
 }
 
-TEST(DiscBatch, TwentyTrianglesPerDisc)
+TEST(DiscBatch, ASmallDiscIsAFewRectangles)
 {
+    // What makes the batch cheap for the GL driver: one rectangle per row of
+    // pixels, where the disc's fan has twenty triangles.
     DiscBatch batch;
-    sf::CircleShape d(3, 20);
-    batch.add(d);
-    batch.add(d);
-    EXPECT_EQ(batch.triangleCount(), 40u);
+    sf::CircleShape small(1, 20), larger(3, 20);
+    small.setPosition(100.3f, 100.7f);
+    larger.setPosition(200.6f, 100.2f);
+    batch.add(small);
+    EXPECT_GE(batch.rectangleCount(), 1u);
+    EXPECT_LE(batch.rectangleCount(), 2u);
+    batch.add(larger);
+    EXPECT_LE(batch.rectangleCount(), 2u + 6u);
     batch.clear();
-    EXPECT_EQ(batch.triangleCount(), 0u);
+    EXPECT_EQ(batch.rectangleCount(), 0u);
 }
 
 }  // namespace
