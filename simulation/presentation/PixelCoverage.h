@@ -20,7 +20,9 @@ struct PixelSpan {
 // - a centre lying exactly on a side is covered only when that side is a left
 //   side or a bottom side as seen on the screen (y pointing down), so that two
 //   polygons sharing a side never both cover, nor both miss, a pixel on it.
-// Coordinates are window pixels of a target showing its default view.
+// Coordinates are window pixels of a target showing its default view. Another
+// GL driver may snap more finely or settle centres on a side the other way;
+// only a pixel whose centre lies within 1/256 px of a side can then differ.
 class PixelCoverage {
 public:
     // The corners in order around the polygon, either way round. Appends the
