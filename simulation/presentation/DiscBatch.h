@@ -29,10 +29,10 @@ public:
         target.draw(rectangles_.data(), rectangles_.size(), sf::Triangles);
     }
 
-    std::size_t rectangleCount() const { return rectangles_.size() / cornersPerRectangle; }
+    std::size_t rectangleCount() const { return rectangles_.size() / verticesPerRectangle; }
 
 private:
-    static constexpr std::size_t cornersPerRectangle = 6;  // two triangles
+    static constexpr std::size_t verticesPerRectangle = 6;  // two triangles
 
     // The polygon of the last disc shape seen, in the disc's own coordinates.
     float polygonRadius_ = -1;
