@@ -1,6 +1,6 @@
 #include "launch.h"
 
-#include "molboxgui_form.h"
+#include "ui_molboxgui.h"
 #include "parameterpanel.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "molboxgui.h"
 
 #include "launch.h"
-#include "molboxgui_form.h"
+#include "ui_molboxgui.h"
 #include "parameterpanel.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "parameterpanel.h"
 
-#include "molboxgui_form.h"
+#include "ui_molboxgui.h"
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The parameter panel: slider conversions, ranges and defaults of each mode,
 // the rows each mode shows, and the rule for an acceptable radius.
 #include "launcherwindow.h"
-#include "molboxgui_form.h"
+#include "ui_molboxgui.h"
 #include "parameterpanel.h"
 
 #include <QLCDNumber>
