@@ -3,10 +3,12 @@
 #include "launch.h"
 #include "ui_molboxgui.h"
 #include "parameterpanel.h"
+#include "screenfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLCDNumber>
@@ -29,11 +31,6 @@ const int PAGE_ABOUT = 1;
 const int PAGE_THEORY = 2;
 const int PAGE_ANIMATIONS = 3;
 
-// Share of the screen width that the menu, pages and parameter rows take.
-const double CONTENT_WIDTH_SHARE = 0.6;
-// Width to height ratio of the picture on the about page.
-const float PHOTO_SCALE = 1.817f;
-
 const char *const BUTTON_STYLE =
     "QPushButton{border:2px solid #6fa0a3; border-radius: 10px; background:#7cc0d6}"
     "QPushButton:hover{background:#639bad}";
@@ -52,6 +49,36 @@ MolboxGUI::MolboxGUI(QWidget *parent)
         ui->textBrowser_6->verticalScrollBar()->maximum());
     sizeToScreen();
     applyStyleSheets();
+
+    // The pages fit into the room the window gives them: first the room of
+    // a window filling the screen, then whatever room it has.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    fitPages(screen.height() - headerHeight());
+    for (QWidget *watched : QList<QWidget *>{ui->stackedWidget, ui->Animations, ui->widget})
+        watched->installEventFilter(this);
+    resize(size().boundedTo(screen));
+}
+
+int MolboxGUI::headerHeight() const
+{
+    const QMargins margins = ui->verticalLayout_3->contentsMargins();
+    return margins.top() + margins.bottom() + ui->horizontalLayout_2->sizeHint().height() +
+           ui->verticalLayout_3->spacing();
+}
+
+void MolboxGUI::fitPages(int pageHeight)
+{
+    FitAboutPage(ui, pageHeight);
+    FitTheoryPage(ui, pageHeight);
+}
+
+void ShowFullScreen(MolboxGUI &window)
+{
+    // Without a window manager (a bare X server) full screen is only a
+    // request; the primary screen's geometry makes it so everywhere.
+    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    window.showFullScreen();
+    window.setStyleSheet("background-color: #add8e6");
 }
 
 MolboxGUI::~MolboxGUI()
@@ -90,9 +117,7 @@ void MolboxGUI::alignLayouts()
 
 void MolboxGUI::sizeToScreen()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int HOST_WIDTH = screen.width();
-    const int new_width = static_cast<int>(CONTENT_WIDTH_SHARE * HOST_WIDTH);
+    const int new_width = ContentWidth();
 
     const QList<QWidget *> fullWidth = {
         ui->textBrowser_2, ui->AboutButton, ui->Theory, ui->QuitButton, ui->AnimationMenu,
@@ -108,6 +133,7 @@ void MolboxGUI::sizeToScreen()
         ui->ParticleMaxVelocityLabelLeft, ui->SmallVolumeLabelLeft, ui->HoleSizeLabelLeft};
     for (QWidget *w : thirdWidth)
         w->setFixedWidth(new_width / 3);
+    WidenModeButtonsToTexts(ui);
 
     const QList<QWidget *> twoNinthsWidth = {
         ui->ParticleCountSlider, ui->ParticleCountDisplay, ui->ParticleCountLabelRight,
@@ -128,6 +154,22 @@ void MolboxGUI::sizeToScreen()
         ui->ParticleRadiusLine, ui->horizontalLayout_8, ui->HoleSizeLine};
     for (QLayout *row : rows)
         ui->verticalLayout_6->setAlignment(row, Qt::AlignHCenter);
+}
+
+bool MolboxGUI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == ui->stackedWidget)
+        fitPages(ui->stackedWidget->contentsRect().height());
+    else if (watched == ui->Animations || watched == ui->widget) {
+        // The page's size counts once it is shown; the panel's rows change
+        // when a mode shows or hides them.
+        const bool pageChanged = watched == ui->Animations &&
+                                 (event->type() == QEvent::Resize || event->type() == QEvent::Show);
+        const bool rowsChanged = watched == ui->widget && event->type() == QEvent::LayoutRequest;
+        if ((pageChanged || rowsChanged) && ui->Animations->isVisible())
+            FitParameterPanel(ui, ui->Animations->size());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MolboxGUI::applyStyleSheets()

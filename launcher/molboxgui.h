@@ -40,14 +40,25 @@ private slots:
     // Launch.
     void on_LaunchAnimaton_clicked();
 
+protected:
+    // Fits the pages into the window when it is resized, and the parameter
+    // panel when its rows change.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void removeFrames();
     void hideDisplays();
     void alignLayouts();
     void sizeToScreen();
+    int headerHeight() const;
+    void fitPages(int pageHeight);
     void applyStyleSheets();
     void chooseDecayOrArrivalMode();
     void launchWithRadiusCheck(int mode, bool traced);
 
     Ui::MolboxGUI *ui;
 };
+
+// Shows the window full screen on the primary screen in the launcher's
+// colours, as the launcher starts.
+void ShowFullScreen(MolboxGUI &window);

@@ -1,0 +1,314 @@
+// The launcher on the primary screen of this run, shown full screen as it
+// starts: the window within the screen, and on every page, in every mode,
+// each control, text and button whole inside the window. Where the screen
+// has room the form's sizes hold; where it has not, the gaps give way before
+// the fixed heights.
+#include "launcherwindow.h"
+#include "screenfit.h"
+#include "ui_molboxgui.h"
+
+#include <QLCDNumber>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+const int FORM_ROW_MARGIN = 20;
+const int FORM_ABOUT_GAP = 50;
+const int FORM_THEORY_IMAGE_HEIGHT = 500;
+
+QString describe(const QWidget *w, const QRect &r)
+{
+    return QString("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width())
+        .arg(r.height());
+}
+
+// Empty when `w` is shown whole: inside each of its ancestors and, through
+// its window, on the primary screen; otherwise what is cut off.
+QString cutOff(const QWidget *w)
+{
+    QRect r = w->rect();
+    for (const QWidget *p = w; !p->isWindow(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        if (!p->parentWidget()->rect().contains(r))
+            return describe(w, r) + " leaves " + p->parentWidget()->objectName();
+    }
+    r.translate(w->window()->geometry().topLeft());
+    if (!QGuiApplication::primaryScreen()->geometry().contains(r))
+        return describe(w, r) + " leaves the screen";
+    return QString();
+}
+
+// Empty when the text of `w` has the room it asks for; otherwise why not.
+QString textCut(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (label != nullptr && label->wordWrap()) {
+        if (label->height() < label->heightForWidth(label->width()))
+            return w->objectName() + " is too low for its wrapped text";
+        return QString();
+    }
+    const bool hasText = (label != nullptr && !label->text().isEmpty()) ||
+                         qobject_cast<const QAbstractButton *>(w) != nullptr;
+    if (hasText) {
+        const QSize need = w->sizeHint();
+        if (w->width() < need.width() || w->height() < need.height())
+            return QString("%1 is %2x%3 for a text of %4x%5").arg(w->objectName()).arg(w->width())
+                .arg(w->height()).arg(need.width()).arg(need.height());
+    }
+    if (w->height() < w->minimumSizeHint().height())
+        return w->objectName() + " is lower than it can be shown";
+    return QString();
+}
+
+} // namespace
+
+class TestScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowWithinScreen();
+    void everyPageWhole_data();
+    void everyPageWhole();
+    void telegraphRowsStayHidden();
+    void gapsGiveWayBeforeFixedHeights_data();
+    void gapsGiveWayBeforeFixedHeights();
+    void formSizesWhereRoom();
+
+private:
+    template <typename T> T *child(const char *name) { return window->child<T>(name); }
+    void openPage(const QString &button, int mode);
+    QList<QWidget *> shownControls();
+    int rowMargin() { return child<QLayout>("HoleSizeLine")->contentsMargins().bottom(); }
+    QList<QSpacerItem *> panelSpacers();
+    int panelPreferredHeight();
+
+    LauncherWindow *window = nullptr;
+};
+
+void TestScreenFit::init()
+{
+    window = new LauncherWindow;
+    ShowFullScreen(window->gui);
+    QVERIFY(window->exposed());
+}
+
+void TestScreenFit::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+// Opens a page with its button on the main menu; on the demonstration page
+// chooses `mode` (0: none).
+void TestScreenFit::openPage(const QString &button, int mode)
+{
+    if (!button.isEmpty())
+        window->click(button.toUtf8().constData());
+    if (mode != 0)
+        window->chooseMode(mode);
+    // The page is laid out, and refitted, from posted events.
+    QTRY_VERIFY(child<QStackedWidget>("stackedWidget")->currentWidget()->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QList<QWidget *> TestScreenFit::shownControls()
+{
+    QList<QWidget *> shown;
+    QWidget *page = child<QStackedWidget>("stackedWidget")->currentWidget();
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) ||
+                             qobject_cast<QSlider *>(w) || qobject_cast<QLCDNumber *>(w) ||
+                             qobject_cast<QTextBrowser *>(w);
+        if (control && w->isVisible())
+            shown << w;
+    }
+    return shown;
+}
+
+QList<QSpacerItem *> TestScreenFit::panelSpacers()
+{
+    QList<QSpacerItem *> spacers;
+    QLayout *rows = child<QLayout>("verticalLayout_6");
+    for (int i = 0; i < rows->count(); ++i) {
+        if (QSpacerItem *spacer = rows->itemAt(i)->spacerItem())
+            spacers << spacer;
+    }
+    return spacers;
+}
+
+int TestScreenFit::panelPreferredHeight()
+{
+    QWidget *panel = child<QWidget>("widget");
+    return panel->layout()->totalHeightForWidth(panel->width());
+}
+
+void TestScreenFit::windowWithinScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(window->gui.frameGeometry(), screen);
+    QVERIFY(window->gui.minimumSizeHint().height() <= screen.height());
+    QVERIFY(window->gui.minimumSizeHint().width() <= screen.width());
+
+    // Shown as a plain window, before it goes full screen, it is no larger
+    // than the screen either (a window manager adds its frame around it).
+    MolboxGUI plain;
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY2(plain.width() <= screen.width() && plain.height() <= screen.height(),
+             qPrintable(describe(&plain, plain.geometry())));
+}
+
+void TestScreenFit::everyPageWhole_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("mustShow");
+    const QStringList demonstrationControls{"LaunchAnimaton", "BackFromAnimation",
+                                            "SelectedAnimation1", "SelectedAnimation2",
+                                            "SelectedAnimation3", "ParticleRadiusSlider",
+                                            "ParticleMaxVelocitySlider", "HoleSizeSlider"};
+    const QStringList countAndVolume{"ParticleCountSlider", "SmallVolumeSlider",
+                                     "ParticleCountDisplay", "SmallVolumeDisplay"};
+    QTest::newRow("main menu") << "" << 0
+                               << QStringList{"textBrowser_2", "AnimationMenu", "Theory",
+                                              "AboutButton", "QuitButton", "label", "label_2"};
+    QTest::newRow("about") << "AboutButton" << 0
+                           << QStringList{"label_3", "textBrowser_3", "BackFromAbout"};
+    QTest::newRow("theory") << "Theory" << 0 << QStringList{"textBrowser_6", "BackFromTheory"};
+    QTest::newRow("demonstrations, no mode")
+        << "AnimationMenu" << 0 << demonstrationControls + QStringList{"ParticleCountSlider",
+                                                                        "SmallVolumeSlider"};
+    QTest::newRow("decay") << "AnimationMenu" << 1 << demonstrationControls + countAndVolume;
+    QTest::newRow("telegraph") << "AnimationMenu" << 2
+                               << demonstrationControls + QStringList{"HoleSizeDisplay"};
+    QTest::newRow("arrivals") << "AnimationMenu" << 3 << demonstrationControls + countAndVolume;
+}
+
+void TestScreenFit::everyPageWhole()
+{
+    QFETCH(QString, button);
+    QFETCH(int, mode);
+    QFETCH(QStringList, mustShow);
+    openPage(button, mode);
+
+    QStringList faults;
+    for (const QString &name : mustShow) {
+        if (!child<QWidget>(name.toUtf8().constData())->isVisible())
+            faults << name + " is not shown";
+    }
+    // The header stays above every page.
+    const QList<QWidget *> controls =
+        shownControls() + QList<QWidget *>{child<QWidget>("label"), child<QWidget>("label_2")};
+    for (QWidget *w : controls) {
+        const QString fault = cutOff(w) + textCut(w);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    // A layout squeezed below its least size lays its items over each other.
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect a(controls[i]->mapTo(&window->gui, QPoint()), controls[i]->size());
+            const QRect b(controls[j]->mapTo(&window->gui, QPoint()), controls[j]->size());
+            if (a.intersects(b))
+                faults << describe(controls[i], a) + " overlaps " + describe(controls[j], b);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+void TestScreenFit::telegraphRowsStayHidden()
+{
+    openPage("AnimationMenu", 2);
+    for (const char *name : {"ParticleCountLabelLeft", "ParticleCountSlider", "ParticleCountLabelRight",
+                             "ParticleCountDisplay", "SmallVolumeLabelLeft", "SmallVolumeSlider",
+                             "SmallVolumeLabelRight", "SmallVolumeDisplay"})
+        QVERIFY2(child<QWidget>(name)->isHidden(), name);
+}
+
+void TestScreenFit::gapsGiveWayBeforeFixedHeights_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("no mode") << 0;
+    QTest::newRow("decay") << 1;
+    QTest::newRow("telegraph") << 2;
+}
+
+// On every screen: a fixed height smaller than the form's only where the gaps
+// around it are gone.
+void TestScreenFit::gapsGiveWayBeforeFixedHeights()
+{
+    QFETCH(int, mode);
+    openPage("AnimationMenu", mode);
+    QWidget *panel = child<QWidget>("widget");
+    QWidget *page = child<QWidget>("Animations");
+    QVERIFY(panel->height() <= page->height());
+    if (panel->height() < panelPreferredHeight())
+        QCOMPARE(panel->height(), page->height());  // the room is all used
+    if (rowMargin() < FORM_ROW_MARGIN) {
+        // The spacers keep less than one more pixel of every shown margin.
+        int spacers = 0;
+        for (QSpacerItem *spacer : panelSpacers())
+            spacers += spacer->geometry().height();
+        int margins = 0;
+        for (const char *row : {"ChooseAnimationLine", "ParticlesCountLine", "ParticleRadiusLine",
+                                "ParticleMaxVelocityLine", "horizontalLayout_8", "HoleSizeLine"}) {
+            const QMargins m = child<QLayout>(row)->contentsMargins();
+            if (!child<QLayout>(row)->isEmpty())
+                margins += (m.top() > 0 ? 1 : 0) + (m.bottom() > 0 ? 1 : 0);
+        }
+        QVERIFY2(spacers < margins, qPrintable(QString("%1 px of spacers").arg(spacers)));
+    }
+
+    window->click("BackFromAnimation");
+    openPage("AboutButton", 0);
+    const int formPictureHeight = static_cast<int>(ContentWidth() / PHOTO_SCALE);
+    const int gap = child<QLayout>("verticalLayout_5")->contentsMargins().bottom();
+    auto *text = child<QTextBrowser>("textBrowser_3");
+    if (child<QWidget>("label_3")->height() < formPictureHeight) {
+        QCOMPARE(gap, 0);
+        QCOMPARE(text->height(), text->minimumSizeHint().height());
+    }
+    // The text scrolls only once the gap below the button is gone.
+    if (text->verticalScrollBar()->maximum() > 0)
+        QCOMPARE(gap, 0);
+}
+
+// Where the screen has room (1920 x 1080 and more), the form's sizes hold.
+void TestScreenFit::formSizesWhereRoom()
+{
+    if (QGuiApplication::primaryScreen()->geometry().height() < 1080)
+        QSKIP("the form's sizes need a screen 1080 pixels high");
+    const int new_width = ContentWidth();
+
+    openPage("AnimationMenu", 1);
+    QCOMPARE(child<QWidget>("widget")->height(), panelPreferredHeight());
+    QCOMPARE(rowMargin(), FORM_ROW_MARGIN);
+    QCOMPARE(child<QWidget>("LaunchAnimaton")->width(), new_width / 2);
+    QCOMPARE(child<QWidget>("BackFromAnimation")->width(), new_width / 2);
+    window->click("BackFromAnimation");
+
+    openPage("AboutButton", 0);
+    QCOMPARE(child<QWidget>("label_3")->size(),
+             QSize(new_width, static_cast<int>(new_width / PHOTO_SCALE)));
+    QCOMPARE(child<QLayout>("verticalLayout_5")->contentsMargins().bottom(), FORM_ABOUT_GAP);
+    window->click("BackFromAbout");
+
+    openPage("Theory", 0);
+    QCOMPARE(child<QWidget>("textBrowser_6")->minimumHeight(), FORM_THEORY_IMAGE_HEIGHT);
+}
+
+QTEST_MAIN(TestScreenFit)
+#include "tst_screenfit.moc"
