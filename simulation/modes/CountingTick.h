@@ -39,13 +39,12 @@ inline std::string deviationTimeText(float time)
     return text.str();
 }
 
-// One counting tick, given the small-volume count of this frame: fit once,
-// test the deviation until it is found, append the record under `plotMutex`
-// and update `lastCount`.
+// The part of a counting tick that needs no window and no file: fit once,
+// then test the deviation until it is found. Returns what the tick knows;
+// the caller records `v.counted` as the new `lastCount`.
 template <class Mode>
-void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
-                  std::size_t particleCount, std::uint64_t inSmallVolume,
-                  StatisticsFile& statistics, std::mutex& plotMutex, std::ostream& out)
+TickValues judgeTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
+                     std::size_t particleCount, std::uint64_t inSmallVolume, std::ostream& out)
 {
     const TickValues v{frameCounter, frameRate, particleCount,
                        Mode::counted(inSmallVolume, particleCount), state.lastCount};
@@ -58,6 +57,18 @@ void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t 
         state.deviationTime = deviationTimeText(v.time());
         state.deviationShown = true;
     }
+    return v;
+}
+
+// One counting tick, given the small-volume count of this frame: judge it,
+// append the record under `plotMutex` and update `lastCount`.
+template <class Mode>
+void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
+                  std::size_t particleCount, std::uint64_t inSmallVolume,
+                  StatisticsFile& statistics, std::mutex& plotMutex, std::ostream& out)
+{
+    const TickValues v =
+        judgeTick<Mode>(state, frameCounter, frameRate, particleCount, inSmallVolume, out);
 
     std::optional<std::uint64_t> previous;
     if (state.previousCount)

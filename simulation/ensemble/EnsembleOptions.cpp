@@ -1,0 +1,121 @@
+#include "EnsembleOptions.h"
+
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+const char* const ensembleUsage =
+    "usage: molsim-ensemble [--runs R] [--seconds S] [--seed K] [--jobs J] [--screen WxH]\n"
+    "                       [--out DIR] MODE ARGS...\n"
+    "  MODE ARGS as Molsim_project takes them:\n"
+    "    1 particleCount particleRadius maxInitialSpeed smallVolumeFraction holeFraction\n"
+    "    2 particleRadius speed holeFraction\n"
+    "    3 particleCount particleRadius maxInitialSpeed smallVolumeFraction holeFraction\n"
+    "  Defaults: 40 runs of 60 s, seeds from 1 (run k has seed K + k), one job per core,\n"
+    "  a 1920x1080 screen, results in the current folder.\n";
+
+namespace {
+
+constexpr unsigned long maxRuns = 1000000;
+constexpr double maxSeconds = 1e6;
+constexpr unsigned long maxScreenSide = 100000;
+
+// A whole number from min to max, all of the text.
+bool toWhole(const std::string& text, unsigned long min, unsigned long max, unsigned long& value)
+{
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtoul(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && value >= min && value <= max;
+}
+
+bool toSeconds(const std::string& text, double& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(value) && value > 0 && value <= maxSeconds;
+}
+
+bool toScreen(const std::string& text, ScreenSize& screen)
+{
+    const std::size_t x = text.find('x');
+    unsigned long w = 0, h = 0;
+    if (x == std::string::npos || !toWhole(text.substr(0, x), 1, maxScreenSide, w) ||
+        !toWhole(text.substr(x + 1), 1, maxScreenSide, h))
+        return false;
+    screen = {static_cast<unsigned>(w), static_cast<unsigned>(h)};
+    return true;
+}
+
+bool hasControlCharacter(const std::string& text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return true;
+    return false;
+}
+
+ParsedOptions failure(const std::string& why)
+{
+    ParsedOptions parsed;
+    parsed.error = why;
+    return parsed;
+}
+
+}  // namespace
+
+ParsedOptions parseEnsembleOptions(const std::vector<std::string>& args)
+{
+    ParsedOptions parsed;
+    EnsembleOptions& o = parsed.options;
+    std::size_t i = 1;
+    for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+        const std::string& name = args[i];
+        if (name == "--help") {
+            parsed.action = ParsedOptions::Action::Help;
+            return parsed;
+        }
+        if (i + 1 == args.size())
+            return failure(unusableArgumentMessage(args, i, "needs a value after it"));
+        const std::string& value = args[++i];
+        unsigned long whole = 0;
+        if (name == "--runs") {
+            if (!toWhole(value, 1, maxRuns, whole))
+                return failure("--runs takes a whole number from 1 to " + std::to_string(maxRuns));
+            o.runs = whole;
+        } else if (name == "--seconds") {
+            if (!toSeconds(value, o.seconds))
+                return failure("--seconds takes a number of seconds above 0");
+        } else if (name == "--seed") {
+            if (!toWhole(value, 0, std::numeric_limits<std::uint32_t>::max(), whole))
+                return failure("--seed takes a whole number from 0 to 4294967295");
+            o.seed = static_cast<std::uint32_t>(whole);
+        } else if (name == "--jobs") {
+            if (!toWhole(value, 1, 1024, whole))
+                return failure("--jobs takes a whole number from 1 to 1024");
+            o.jobs = whole;
+        } else if (name == "--screen") {
+            if (!toScreen(value, o.screen))
+                return failure("--screen takes WIDTHxHEIGHT in pixels, e.g. 1920x1080");
+        } else if (name == "--out") {
+            if (value.empty() || hasControlCharacter(value))
+                return failure("--out takes a folder whose name has no control characters");
+            o.outDir = value;
+        } else {
+            return failure(unusableArgumentMessage(args, i - 1, "is not an option"));
+        }
+    }
+    if (i == args.size())
+        return failure("no demonstration given");
+    o.modeArguments.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    parsed.action = ParsedOptions::Action::Run;
+    return parsed;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GasRun.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The runner's command line:
+//
+//   molsim-ensemble [--runs R] [--seconds S] [--seed K] [--jobs J] [--screen WxH] [--out DIR]
+//                   MODE ARGS...
+//
+// MODE and ARGS are the simulation program's own arguments.
+struct EnsembleOptions {
+    std::size_t runs = 40;
+    double seconds = 60;
+    std::uint32_t seed = 1;
+    std::size_t jobs = 0;  // 0: one per core
+    ScreenSize screen;
+    std::string outDir = ".";
+    std::vector<std::string> modeArguments;  // MODE ARGS...
+};
+
+struct ParsedOptions {
+    enum class Action { Run, Help, Error };
+    Action action = Action::Error;
+    EnsembleOptions options;
+    std::string error;
+};
+
+// `arguments` includes the program name, as argv does.
+ParsedOptions parseEnsembleOptions(const std::vector<std::string>& arguments);
+
+extern const char* const ensembleUsage;

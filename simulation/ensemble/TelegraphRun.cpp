@@ -1,0 +1,41 @@
+#include "TelegraphRun.h"
+
+#include "TelegraphBox.h"
+#include "TelegraphSide.h"
+#include "TelegraphStep.h"
+
+#include <optional>
+#include <random>
+
+TelegraphRunResult runTelegraph(const CommandLine::TelegraphParameters& p, ScreenSize screen,
+                                std::size_t frameRate, std::uint64_t frames, std::uint32_t seed)
+{
+    std::mt19937 engine(seed);
+    const TelegraphBox box(screen.width, screen.height, p.holeFraction, engine);
+    Particle tracked = trackedStart(box, p.particleRadius, p.speed, sf::Color::Blue, engine);
+    std::vector<Particle> others = otherStart(box, p.particleRadius, p.speed, sf::Color::Blue,
+                                              engine);
+
+    TelegraphRunResult result;
+    int lastSide = startSide(tracked.centre().x, box.centreLine);
+    std::optional<std::uint64_t> lastChange;  // frame of the last change of side
+    for (std::uint64_t frame = 0;; ++frame) {
+        if (frame % signalPeriod == 0) {
+            const int side = signalSide(tracked.centre().x, box.centreLine, lastSide);
+            if (side != lastSide) {
+                if (lastChange) {
+                    const double dwell = static_cast<double>(frame - *lastChange) /
+                                         static_cast<double>(frameRate);
+                    (lastSide == leftSide ? result.leftDwells : result.rightDwells).push_back(dwell);
+                }
+                lastChange = frame;
+            }
+            lastSide = side;
+            result.signal.push_back(side);
+        }
+        if (frame == frames)
+            break;
+        stepTelegraph(tracked, others, box);
+    }
+    return result;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "TelegraphBox.h"
+#include "Vessel.h"
+
+// What kinetic theory expects of the gas: a dilute gas of point-like
+// particles with isotropic velocities leaves a volume of area A through a
+// hole of width h at the rate
+//
+//     lambda = h <|v|> / (pi A)        (per particle, per unit of time)
+//
+// because the particles that reach a length h of wall in a time dt are those
+// in the strip v cos(theta) dt in front of it, and cos(theta) averaged over
+// all directions, counting only those towards the wall, is
+// (1 / 2pi) * integral from -pi/2 to pi/2 of cos(theta) d(theta) = 1 / pi.
+//
+// For discs of radius r, A is the room their centres have and h the width of
+// the hole their centres pass through. Lengths are pixels, speeds pixels per
+// frame, so rates come out per frame.
+
+// How near the faces the centre of a disc comes.
+struct Reach {
+    double axisFaces;      // from a face along the x or y axis
+    double diagonalFaces;  // from a face turned by 45 degrees
+    double holeEnds;       // from each end of the hole, along the partition
+};
+
+// A true disc of radius r stays r away from every face.
+Reach discReach(double radius);
+// The program's overlap test sees a disc as its axis-aligned bounding square,
+// which reaches r * sqrt(2) towards a face turned by 45 degrees.
+Reach boundingSquareReach(double radius);
+// A disc is reflected at the first frame at which it overlaps a face, so it
+// goes on average half its speed towards the face deeper than the contact.
+// `slack` holds those depths (axis and diagonal); the ends of the hole are
+// not moved (a face is thicker than a frame's step, so no disc slips past
+// its corner).
+Reach withStepSlack(const Reach& reach, const Reach& slack);
+// The mean of half the speed towards a face for velocity components uniform
+// in [-v, v]: v / 4 towards an axis-aligned face, v / (3 sqrt 2) towards a
+// turned one.
+Reach squareStartStepSlack(double maxSpeed);
+
+// Mean speed <|v|> when both components are uniform in [-v, v]:
+// v (sqrt 2 + ln(1 + sqrt 2)) / 3, about 0.765 v.
+double squareStartMeanSpeed(double maxSpeed);
+// Mean speed of the two-dimensional Maxwell (Rayleigh) distribution with the
+// same mean square speed 2 v^2 / 3: v sqrt(pi / 6), about 0.724 v. The gas
+// relaxes to it by collisions; walls alone do not change speeds.
+double relaxedMeanSpeed(double maxSpeed);
+// Mean speed of the Rayleigh distribution with this mean square speed.
+double rayleighMeanSpeed(double meanSquareSpeed);
+
+// The mean outward normal speed through a hole: <|v|> / pi for isotropic
+// velocities. For components uniform in [-v, v] through a hole turned by 45
+// degrees (the vessel's partition) it is v / (3 sqrt 2), about 3 % less than
+// the isotropic value with the same <|v|>.
+double isotropicOutwardSpeed(double meanSpeed);
+double squareStartDiagonalOutwardSpeed(double maxSpeed);
+
+// The two velocity laws of the gas: the start's (components uniform in
+// [-v, v]; walls alone keep it, turned faces only swap the components) and
+// the Maxwell law with the same energy, to which collisions relax it.
+enum class Velocities { SquareStart, Relaxed };
+
+// The width of the hole that the frame step lets a centre through. A disc
+// that reaches an end of the hole while it is still within the depth of the
+// partition's inner face is inside that face and the hole's edge at once,
+// and both reflect it: it goes back. So of the open width (the hole less the
+// reach at both ends) a disc crossing at velocity (along u, outward w) loses
+// |u| / w times the depth it still has to go below the inner face, which is
+// the face's thickness less the part of a frame's step it had gone before
+// the overlap was found. At the other end of the hole a disc coming from over
+// the piece gets through if it is past the end when the overlap would be
+// found: half a frame's step along the partition, on average. Averaged over
+// the outward flux of the velocity law, for the partition turned by 45
+// degrees: the hole loses about the thickness of a face, less a pixel.
+double steppedHoleWidth(double openWidth, double faceThickness, double maxSpeed,
+                        Velocities velocities);
+
+// lambda = h * (outward speed) / A.
+double escapeRate(double holeWidth, double outwardSpeed, double area);
+
+// The room of the vessel for the centres of discs with some reach.
+struct VesselRoom {
+    double smallArea;    // inside the small volume's walls
+    double passageArea;  // in the hole, between the two volumes
+    double largeArea;    // in the large volume
+    double countedArea;  // of all three, where the membership test counts a centre as small
+    double holeWidth;    // of the hole, for the centres
+
+    double totalArea() const { return smallArea + passageArea + largeArea; }
+    // The share of an equilibrium gas that the small volume's count holds.
+    double equilibriumShare() const { return countedArea / totalArea(); }
+};
+
+// The drawn sizes: the small square a^2 and the hole h, as the simple
+// formula reads them.
+VesselRoom drawnRoom(const Vessel& vessel);
+// The room left by the walls (faces 2t thick inside every side) for discs
+// with this reach.
+VesselRoom vesselRoom(const Vessel& vessel, const Reach& reach);
+
+// The two volumes exchanging particles at the rates lambda out and
+// lambda * s / (1 - s) back, s the equilibrium share: the expected count in
+// the small volume N (s + (1 - s) exp(-lambda t / (1 - s))). Its slope at
+// t = 0 is -lambda N; it settles at s N.
+double expectedSmallCount(double particleCount, double escapeRate, double equilibriumShare,
+                          double time);
+
+// The telegraph box: the room on one side of the centre line for the centres
+// of discs of radius r (the box is axis-aligned, so the overlap test's
+// square reaches exactly r), and the hole width h - 2r.
+struct HalfRoom {
+    double halfArea;   // one half, with half of the passage
+    double holeWidth;  // for the centres
+};
+HalfRoom telegraphRoom(const TelegraphBox& box, double radius);
+// How often the tracked particle changes sides, per frame: the escape rate
+// from one half.
+double switchingRate(const HalfRoom& room, double meanSpeed);
+
+// The decay constant of the vessel (per frame), refined step by step: each
+// member adds one correction to the one before.
+struct DecayTheory {
+    double drawn;          // the drawn square a^2 and hole h, <|v|> of the start
+    double walls;          // the room inside the walls, (a - 4t)^2
+    double discs;          // room and hole for the centres of discs of radius r
+    double overlapTest;    // the overlap test's square instead of the disc
+    double frameStep;      // faces met a frame late: a little more room
+    double holeEnds;       // discs turned back at the hole's ends by the frame step
+    double velocities;     // the start's square velocities through the turned hole
+    double relaxed;        // velocities relaxed to the Maxwell distribution instead
+    VesselRoom room;       // the room of the last two (start's velocities)
+};
+DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed);
