@@ -1,5 +1,6 @@
 #include "molboxgui.h"
 
+#include "DemonstrationLock.h"
 #include "launch.h"
 #include "ui_molboxgui.h"
 #include "parameterpanel.h"
@@ -298,7 +299,13 @@ void MolboxGUI::launchWithRadiusCheck(int mode, bool traced)
 
 void MolboxGUI::on_LaunchAnimaton_clicked()
 {
-    if (ui->SelectedAnimation1->isChecked())
+    // One demonstration at a time: a second one in this folder would mix
+    // its statistics into the first one's.
+    if (demonstrationRunning())
+        ShowWarning("demonstrationRunning", QString::fromUtf8("Запуск демонстрации"),
+                    QString::fromUtf8(
+                        "Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
+    else if (ui->SelectedAnimation1->isChecked())
         launchWithRadiusCheck(1, true);
     else if (ui->SelectedAnimation2->isChecked())
         StartSimulation(SimulationArguments(2));

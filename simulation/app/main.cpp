@@ -3,6 +3,7 @@
 // the plot on the main thread until the window is closed.
 #include "AtomDecayAnimation.h"
 #include "CommandLine.h"
+#include "DemonstrationLock.h"
 #include "PoissonAnimation.h"
 #include "TelegraphAnimation.h"
 #include "WindowSystem.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::size_t frameRate = 30;
 constexpr int unusableArgumentStatus = 2;
 constexpr int noDisplayStatus = 1;
+constexpr int alreadyRunningStatus = 3;
 
 template <class Animation>
 void runAnimation(Animation& animation)
@@ -44,6 +46,14 @@ int main(int argc, char* argv[])
     if (commandLine.action == CommandLine::Action::Error) {
         std::cerr << "Molsim_project: " << commandLine.error << '\n';
         return unusableArgumentStatus;
+    }
+    // One demonstration per working folder: a second one leaves before it
+    // touches a file.
+    const DemonstrationLock lock;
+    if (lock.state() == DemonstrationLock::State::Busy) {
+        std::cerr << "Molsim_project: a demonstration is already running in this folder; "
+                     "close its window to start a new one\n";
+        return alreadyRunningStatus;
     }
     const DisplayConnection display;
     if (!display.isOpen()) {

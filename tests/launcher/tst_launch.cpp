@@ -1,6 +1,7 @@
 // The launch button: the command line of each mode, the radius correction of
 // modes 1 and 3 on small screens, and the detached start of a stand-in
 // simulation program that records its arguments.
+#include "DemonstrationLock.h"
 #include "launch.h"
 #include "messageboxwatcher.h"
 #include "launcherwindow.h"
@@ -62,6 +63,8 @@ private slots:
     void noModeChosenStartsNothing();
     void twoPressesStartTwoRuns();
     void missingProgramReportsNothing();
+    void runningDemonstrationStartsNothing_data();
+    void runningDemonstrationStartsNothing();
 
 private:
     void launch() { window->click("LaunchAnimaton"); }
@@ -307,6 +310,46 @@ void TestLaunch::missingProgramReportsNothing()
     QCOMPARE(watcher.seen.size(), 0);
     QVERIFY(window->gui.isVisible());
     QCOMPARE(calls(), QStringList{});
+}
+
+void TestLaunch::runningDemonstrationStartsNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("no mode") << 0;
+    QTest::newRow("decay") << 1;
+    QTest::newRow("telegraph") << 2;
+    QTest::newRow("arrivals") << 3;
+}
+
+// While a demonstration holds the working folder's lock, a press only says so.
+void TestLaunch::runningDemonstrationStartsNothing()
+{
+    QFETCH(int, mode);
+    QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
+    if (mode != 0)
+        window->chooseMode(mode);
+    const int radiusPosition = window->child<QSlider>("ParticleRadiusSlider")->value();
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    {
+        const DemonstrationLock running;
+        QCOMPARE(running.state(), DemonstrationLock::State::Held);
+        launch();
+    }
+    QCOMPARE(watcher.seen.size(), 1);
+    const SeenMessageBox &box = watcher.seen.first();
+    QCOMPARE(box.text,
+             QString::fromUtf8("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
+    QCOMPARE(box.buttonTexts, QStringList{QString::fromUtf8(OK)});
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), radiusPosition);
+
+    // Once the demonstration has ended a press starts one: the refused press
+    // had started nothing beside it.
+    window->chooseMode(2);
+    launch();
+    QTRY_COMPARE(calls().size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
 }
 
 QTEST_MAIN(TestLaunch)

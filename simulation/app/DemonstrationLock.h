@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+// One demonstration at a time in a working folder. Two runs in the same
+// folder would append to the same statistics file and rewrite the same
+// scripts and plot picture, so a running simulation program holds this lock
+// and a second one started there leaves without touching a file. The
+// launcher looks at the same lock before it starts a run.
+//
+// The lock is an advisory lock of the system on a file beside the statistics
+// (an open-file-description lock): the system drops it when its holder ends
+// in any way, a crash or SIGKILL included, so no stale lock can block the
+// next lesson. The file itself stays and means nothing.
+inline const std::string demonstrationLockPath = "./src/animation_part/demonstration.lock";
+
+class DemonstrationLock {
+public:
+    enum class State {
+        Held,         // this run holds the lock until it ends
+        Busy,         // another run holds it
+        Unavailable,  // the lock file cannot be opened: the folder is missing or read-only,
+                      // so there are no files to guard either
+    };
+
+    // Takes the lock at `path` if no other run holds it.
+    explicit DemonstrationLock(const std::string& path = demonstrationLockPath);
+    ~DemonstrationLock();
+    DemonstrationLock(const DemonstrationLock&) = delete;
+    DemonstrationLock& operator=(const DemonstrationLock&) = delete;
+
+    State state() const { return state_; }
+
+private:
+    int file = -1;
+    State state_ = State::Unavailable;
+};
+
+// True while a run holds the lock at `path`; looks without taking it.
+bool demonstrationRunning(const std::string& path = demonstrationLockPath);
