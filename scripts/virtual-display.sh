@@ -1,7 +1,8 @@
 # Sourced by the scripts that need an X display of their own.
 #
-# start_virtual_display: starts Xvfb 1920x1080x24 on a free display number
-# (Xvfb picks it) and sets virtual_display (":N") and virtual_display_pid.
+# start_virtual_display [WxH]: starts Xvfb of that size (1920x1080 unless
+# given), 24-bit, on a free display number (Xvfb picks it) and sets
+# virtual_display (":N") and virtual_display_pid.
 # -noreset: a server that resets when its last client leaves drops the next
 # client that connects meanwhile.
 # stop_virtual_display: ends it.
@@ -10,7 +11,7 @@ start_virtual_display() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
   virtual_display_pid=$!
   read -r number <"$fifo"
   rm -f "$fifo"

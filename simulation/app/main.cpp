@@ -4,10 +4,12 @@
 #include "AtomDecayAnimation.h"
 #include "CommandLine.h"
 #include "DemonstrationLock.h"
+#include "DemonstrationTexts.h"
 #include "PoissonAnimation.h"
 #include "TelegraphAnimation.h"
 #include "WindowSystem.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <thread>
@@ -27,10 +29,10 @@ void runAnimation(Animation& animation)
 }
 
 template <class Animation>
-void runGasAnimation(const CommandLine::GasParameters& p)
+void runGasAnimation(const CommandLine::GasParameters& p, Language language)
 {
     Animation animation(frameRate, p.particleCount, p.particleRadius, p.maxInitialSpeed,
-                        p.smallVolumeFraction, p.holeFraction);
+                        p.smallVolumeFraction, p.holeFraction, language);
     runAnimation(animation);
 }
 
@@ -61,19 +63,21 @@ int main(int argc, char* argv[])
         return noDisplayStatus;
     }
 
+    const Language language = languageNamed(std::getenv("MOLBOX_LANG"));
     try {
         switch (commandLine.mode) {
         case 1:
-            runGasAnimation<AtomDecayAnimation>(commandLine.gas);
+            runGasAnimation<AtomDecayAnimation>(commandLine.gas, language);
             break;
         case 2: {
             const CommandLine::TelegraphParameters& p = commandLine.telegraph;
-            TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction);
+            TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction,
+                                         language);
             runAnimation(animation);
             break;
         }
         case 3:
-            runGasAnimation<PoissonAnimation>(commandLine.gas);
+            runGasAnimation<PoissonAnimation>(commandLine.gas, language);
             break;
         default:
             break;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DemonstrationTexts.h"
 #include "PlotScript.h"
-#include "PlotView.h"
 #include "TickValues.h"
 
 #include <cmath>
@@ -10,14 +10,7 @@
 // The arrival demonstration ("Пуассоновский процесс"): the number of particles
 // that have reached the large volume grows at first as arrivalRate * t.
 struct ArrivalMode {
-    static constexpr const char* windowTitle = "Режим 3";
-    static PlotTexts plotTexts()
-    {
-        return {"Время, с", "Число частиц в большом объеме",
-                "График зависимости числа частиц\n\tв большом объеме от времени"};
-    }
-    static constexpr const char* deviationCaption =
-        "Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ";
+    static const ModeTexts& texts(const DemonstrationTexts& all) { return all.arrival; }
 
     static float initialLastCount(std::size_t) { return 0.0f; }
 

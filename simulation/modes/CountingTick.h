@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemonstrationTexts.h"
 #include "PlotScript.h"
 #include "StatisticsFile.h"
 #include "TickValues.h"
@@ -23,6 +24,7 @@ struct CountingState {
     bool deviationShown = false;
     std::string deviationTime;                   // shown once the deviation is found
     std::optional<std::uint64_t> previousCount;  // small-volume count of the previous tick
+    Language language = Language::Russian;       // of the deviation time
 };
 
 // Counting ticks fall on every 20th frame; the fit is made at the tick of
@@ -30,12 +32,12 @@ struct CountingState {
 inline constexpr std::uint64_t countingPeriod = 20;
 inline constexpr std::uint64_t fitSecond = 5;
 
-// "12.3 секунд": the time with one decimal.
-inline std::string deviationTimeText(float time)
+// "12.3 секунд" ("12.3 s"): the time with one decimal.
+inline std::string deviationTimeText(float time, Language language = Language::Russian)
 {
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << std::fixed << std::setprecision(1) << time << " секунд";
+    text << std::fixed << std::setprecision(1) << time << demonstrationTexts(language).seconds;
     return text.str();
 }
 
@@ -54,7 +56,7 @@ TickValues judgeTick(CountingState& state, std::uint64_t frameCounter, std::size
 
     if (!state.deviationShown && state.fittedCoefficient != notFitted &&
         Mode::deviates(state.fittedCoefficient, v, out)) {
-        state.deviationTime = deviationTimeText(v.time());
+        state.deviationTime = deviationTimeText(v.time(), state.language);
         state.deviationShown = true;
     }
     return v;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DemonstrationTexts.h"
 #include "PlotScript.h"
-#include "PlotView.h"
 #include "TickValues.h"
 
 #include <cmath>
@@ -10,14 +10,7 @@
 // The decay demonstration ("Распад атомов"): the number of particles still in
 // the small volume falls roughly as N * exp(-decayConstant * t).
 struct DecayMode {
-    static constexpr const char* windowTitle = "Режим 1";
-    static PlotTexts plotTexts()
-    {
-        return {"Время, с", "Число частиц в малом объеме",
-                "График зависимости числа частиц\n\tв малом объеме от времени"};
-    }
-    static constexpr const char* deviationCaption =
-        "Приблизительное время,\nпосле которого график перестает\nбыть похожим на экспоненциальный: ";
+    static const ModeTexts& texts(const DemonstrationTexts& all) { return all.decay; }
 
     static float initialLastCount(std::size_t particleCount)
     {

@@ -43,25 +43,28 @@ sf::Vector2f gasPlotAreaPosition(const Vessel& vessel, float screenHeight)
 template <class Mode>
 GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCount_,
                                  float particleRadius_, float maxInitialSpeed_,
-                                 float smallVolumeFraction, float holeFraction)
+                                 float smallVolumeFraction, float holeFraction,
+                                 Language language)
     : screenWidth(sf::VideoMode::getDesktopMode().width),
       screenHeight(sf::VideoMode::getDesktopMode().height),
       particleCount(particleCount_),
       particleRadius(particleRadius_),
       maxInitialSpeed(maxInitialSpeed_),
+      texts(Mode::texts(demonstrationTexts(language))),
       vessel(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight),
              smallVolumeFraction, holeFraction),
       run(frameRate),
       layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
                            gasPlotAreaPosition(vessel, static_cast<float>(screenHeight)),
                            gasLabelOffsets)),
-      plot(layout, Mode::plotTexts(), font),
-      controls(layout, font),
+      plot(layout, texts.plot, font),
+      controls(layout, demonstrationTexts(language).buttons, font),
       largeVolumeUnderlay(whiteCopy(vessel.largeVolumeShape)),
       smallVolumeUnderlay(whiteCopy(vessel.smallVolumeShape))
 {
     std::cout << screenHeight << ' ' << screenWidth << std::endl;
     counting.lastCount = Mode::initialLastCount(particleCount);
+    counting.language = language;
 
     std::random_device seed;
     std::mt19937 engine(seed());
@@ -69,7 +72,7 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
                             engine);
 
     font.loadFromFile(fontPath);
-    setUpText(deviationCaption, Mode::deviationCaption, layout.deviationCaption,
+    setUpText(deviationCaption, texts.deviationCaption, layout.deviationCaption,
               layout.deviationCaptionCharacterSize, font);
     setUpText(deviationTime, "", layout.deviationTime, layout.deviationTimeCharacterSize, font);
 
@@ -81,7 +84,7 @@ template <class Mode>
 void GasAnimation<Mode>::runWindow()
 {
     sf::RenderWindow window;
-    openFullScreenWindow(window, fromUtf8(Mode::windowTitle));
+    openFullScreenWindow(window, fromUtf8(texts.windowTitle));
     StatisticsFile statistics(countStatisticsPath);
 
     run.animate(

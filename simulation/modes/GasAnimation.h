@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DiscBatch.h"
 #include "CountingTick.h"
+#include "DemonstrationTexts.h"
 #include "GnuplotProcess.h"
 #include "Particle.h"
 #include "PlotView.h"
@@ -25,7 +26,8 @@ template <class Mode>
 class GasAnimation {
 public:
     GasAnimation(std::size_t frameRate, std::size_t particleCount, float particleRadius,
-                 float maxInitialSpeed, float smallVolumeFraction, float holeFraction);
+                 float maxInitialSpeed, float smallVolumeFraction, float holeFraction,
+                 Language language = Language::Russian);
 
     // The window thread's body: animates until the window is closed.
     void runWindow();
@@ -41,6 +43,7 @@ public:
     const std::size_t particleCount;
     const float particleRadius;
     const float maxInitialSpeed;
+    const ModeTexts& texts;
 
     Vessel vessel;
     std::vector<Particle> particles;

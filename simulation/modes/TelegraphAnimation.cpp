@@ -9,11 +9,6 @@
 
 namespace {
 
-const char* const windowTitle = "Режим 2";
-const PlotTexts telegraphTexts{
-    "Время, с", "Положение частицы",
-    "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени"};
-
 const std::chrono::milliseconds refreshPeriod{100};
 const std::uint64_t signalPeriod = 10;   // frames between signal ticks
 const std::uint64_t bindingPhase = 5;    // frames after a tick at which the plot is bound
@@ -37,18 +32,20 @@ sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeig
 }
 
 TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,
-                                       float holeFraction)
-    : TelegraphAnimation(frameRate, particleRadius_, speed_, holeFraction,
+                                       float holeFraction, Language language)
+    : TelegraphAnimation(frameRate, particleRadius_, speed_, holeFraction, language,
                          std::mt19937(std::random_device()()))
 {
 }
 
 TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,
-                                       float holeFraction, std::mt19937&& engine)
+                                       float holeFraction, Language language,
+                                       std::mt19937&& engine)
     : screenWidth(sf::VideoMode::getDesktopMode().width),
       screenHeight(sf::VideoMode::getDesktopMode().height),
       particleRadius(particleRadius_),
       speed(speed_),
+      texts(demonstrationTexts(language).telegraph),
       run(frameRate),
       box(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight), holeFraction,
           engine),
@@ -57,8 +54,8 @@ TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadi
       layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
                            telegraphPlotAreaPosition(box, static_cast<float>(screenHeight)),
                            telegraphLabelOffsets)),
-      plot(layout, telegraphTexts, font),
-      controls(layout, font)
+      plot(layout, texts.plot, font),
+      controls(layout, demonstrationTexts(language).buttons, font)
 {
     font.loadFromFile(fontPath);
     resetPlotImage();
@@ -67,7 +64,7 @@ TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadi
 void TelegraphAnimation::runWindow()
 {
     sf::RenderWindow window;
-    openFullScreenWindow(window, fromUtf8(windowTitle));
+    openFullScreenWindow(window, fromUtf8(texts.windowTitle));
     StatisticsFile signal(signalStatisticsPath);
     signal.empty();
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);

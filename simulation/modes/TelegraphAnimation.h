@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "DemonstrationTexts.h"
 #include "DiscBatch.h"
 #include "GnuplotProcess.h"
 #include "Particle.h"
@@ -25,7 +26,7 @@
 class TelegraphAnimation {
 public:
     TelegraphAnimation(std::size_t frameRate, float particleRadius, float speed,
-                       float holeFraction);
+                       float holeFraction, Language language = Language::Russian);
 
     // The window thread's body: animates until the window is closed.
     void runWindow();
@@ -41,6 +42,7 @@ public:
 
     const float particleRadius;
     const float speed;
+    const ModeTexts& texts;
     RunControl run;
 
     TelegraphBox box;
@@ -56,7 +58,7 @@ private:
     // Every random choice of the start comes from `engine`, which lives only
     // for the construction.
     TelegraphAnimation(std::size_t frameRate, float particleRadius, float speed,
-                       float holeFraction, std::mt19937&& engine);
+                       float holeFraction, Language language, std::mt19937&& engine);
 
     void frameWork(StatisticsFile& signal, int& lastSide);
     void drawFrame(sf::RenderWindow& window);

@@ -52,12 +52,12 @@ void handleClick(sf::RenderWindow& window, Controls& controls, std::atomic<bool>
 
 }  // namespace
 
-Controls::Controls(const WindowLayout& layout, const sf::Font& font)
+Controls::Controls(const WindowLayout& layout, const ButtonTexts& texts, const sf::Font& font)
 {
     styleButton(backButton, layout.backButton, layout.buttonSize);
-    styleLabel(backLabel, "Назад", layout.backLabel, layout.buttonCharacterSize, font);
+    styleLabel(backLabel, texts.back, layout.backLabel, layout.buttonCharacterSize, font);
     styleButton(pauseButton, layout.pauseButton, layout.buttonSize);
-    styleLabel(pauseLabel, "Пауза", layout.pauseLabel, layout.buttonCharacterSize, font);
+    styleLabel(pauseLabel, texts.pause, layout.pauseLabel, layout.buttonCharacterSize, font);
 }
 
 void Controls::draw(sf::RenderWindow& window) const

@@ -8,6 +8,13 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <atomic>
+#include <string>
+
+// The words on the two buttons.
+struct ButtonTexts {
+    std::string back;
+    std::string pause;
+};
 
 // The Pause ("Пауза") and Back ("Назад") buttons at the bottom right.
 struct Controls {
@@ -16,7 +23,7 @@ struct Controls {
     sf::RectangleShape pauseButton;
     sf::Text pauseLabel;
 
-    Controls(const WindowLayout& layout, const sf::Font& font);
+    Controls(const WindowLayout& layout, const ButtonTexts& texts, const sf::Font& font);
 
     void draw(sf::RenderWindow& window) const;
 };

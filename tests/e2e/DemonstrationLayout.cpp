@@ -1,12 +1,7 @@
 #include "DemonstrationLayout.h"
 
 #include "E2eSupport.h"
-#include "GasAnimation.h"
-#include "TelegraphAnimation.h"
-#include "TelegraphBox.h"
-#include "Vessel.h"
-
-#include <random>
+#include "PlacedTexts.h"
 
 namespace e2e {
 
@@ -18,13 +13,7 @@ constexpr unsigned W = 1920, H = 1080;
 
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments)
 {
-    if (arguments.at(0) == "2") {
-        std::mt19937 engine(1);  // the hole's height plays no part in the layout
-        const TelegraphBox box(W, H, std::stof(arguments.at(3)), engine);
-        return computeLayout(W, H, telegraphPlotAreaPosition(box, H), telegraphLabelOffsets);
-    }
-    const Vessel vessel(W, H, std::stof(arguments.at(4)), std::stof(arguments.at(5)));
-    return computeLayout(W, H, gasPlotAreaPosition(vessel, H), gasLabelOffsets);
+    return ::layoutOfRun(arguments, {W, H});
 }
 
 void clickButton(sf::Vector2f position, sf::Vector2f size)

@@ -165,7 +165,8 @@ std::optional<Window> findWindow(const std::string& className)
         }
         if (w.width <= 1 || w.height <= 1)
             continue;
-        const std::string info = run("xwininfo -id " + id + " 2>/dev/null");
+        // The title in UTF-8 whatever the test's locale (xwininfo converts to it).
+        const std::string info = run("LC_ALL=C.UTF-8 xwininfo -id " + id + " 2>/dev/null");
         const auto open = info.find('"'), close = info.find('"', open + 1);
         if (open != std::string::npos && close != std::string::npos)
             w.title = info.substr(open + 1, close - open - 1);

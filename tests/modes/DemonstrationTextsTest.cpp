@@ -1,0 +1,152 @@
+#include "CountingTick.h"
+#include "DemonstrationTexts.h"
+#include "PlacedTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NamedLanguage {
+    const char* value;  // of MOLBOX_LANG; nullptr: not set
+    Language language;
+};
+
+class LanguageNamed : public testing::TestWithParam<NamedLanguage> {};
+
+TEST_P(LanguageNamed, OnlyEnChoosesEnglish)
+{
+    EXPECT_EQ(languageNamed(GetParam().value), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LanguageNamed,
+    testing::Values(NamedLanguage{nullptr, Language::Russian}, NamedLanguage{"", Language::Russian},
+                    NamedLanguage{"ru", Language::Russian}, NamedLanguage{"EN", Language::Russian},
+                    NamedLanguage{"en_US.UTF-8", Language::Russian},
+                    NamedLanguage{"en ", Language::Russian}, NamedLanguage{"en", Language::English}));
+
+TEST(DemonstrationTexts, RussianAreTheTextsTheWindowsHaveAlwaysShown)
+{
+    const DemonstrationTexts& ru = demonstrationTexts(Language::Russian);
+    EXPECT_EQ(ru.decay.windowTitle, "Режим 1");
+    EXPECT_EQ(ru.decay.plot.timeAxis, "Время, с");
+    EXPECT_EQ(ru.decay.plot.countAxis, "Число частиц в малом объеме");
+    EXPECT_EQ(ru.decay.plot.title, "График зависимости числа частиц\n\tв малом объеме от времени");
+    EXPECT_EQ(ru.decay.deviationCaption,
+              "Приблизительное время,\nпосле которого график перестает\nбыть похожим на "
+              "экспоненциальный: ");
+    EXPECT_EQ(ru.telegraph.windowTitle, "Режим 2");
+    EXPECT_EQ(ru.telegraph.plot.timeAxis, "Время, с");
+    EXPECT_EQ(ru.telegraph.plot.countAxis, "Положение частицы");
+    EXPECT_EQ(ru.telegraph.plot.title,
+              "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени");
+    EXPECT_EQ(ru.arrival.windowTitle, "Режим 3");
+    EXPECT_EQ(ru.arrival.plot.timeAxis, "Время, с");
+    EXPECT_EQ(ru.arrival.plot.countAxis, "Число частиц в большом объеме");
+    EXPECT_EQ(ru.arrival.plot.title, "График зависимости числа частиц\n\tв большом объеме от времени");
+    EXPECT_EQ(ru.arrival.deviationCaption,
+              "Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ");
+    EXPECT_EQ(ru.buttons.back, "Назад");
+    EXPECT_EQ(ru.buttons.pause, "Пауза");
+    EXPECT_EQ(deviationTimeText(12.3333f, Language::Russian), "12.3 секунд");
+}
+
+TEST(DemonstrationTexts, EnglishNamesTheModesButtonsAndTime)
+{
+    const DemonstrationTexts& en = demonstrationTexts(Language::English);
+    EXPECT_EQ(en.decay.windowTitle, "Mode 1");
+    EXPECT_EQ(en.telegraph.windowTitle, "Mode 2");
+    EXPECT_EQ(en.arrival.windowTitle, "Mode 3");
+    EXPECT_EQ(en.decay.plot.timeAxis, "Time, s");
+    EXPECT_EQ(en.decay.plot.countAxis, "Particles in the small volume");
+    EXPECT_EQ(en.arrival.plot.countAxis, "Particles in the large volume");
+    EXPECT_EQ(en.buttons.back, "Back");
+    EXPECT_EQ(en.buttons.pause, "Pause");
+    EXPECT_EQ(deviationTimeText(12.3333f, Language::English), "12.3 s");
+}
+
+struct Screen {
+    unsigned width, height;
+};
+
+// The English texts: the Russian deviation time is wider than the room the
+// layout gives it.
+struct FitCase {
+    int mode;
+    Screen screen;
+    float smallVolumeFraction;  // modes 1 and 3: where the plot stands
+
+    // The command line of such a run; the other values play no part in the layout.
+    std::vector<std::string> arguments() const
+    {
+        if (mode == 2)
+            return {"2", "25", "20", "0.4"};
+        return {std::to_string(mode), "1000", "3", "5", std::to_string(smallVolumeFraction), "0.05"};
+    }
+};
+
+std::string caseName(const testing::TestParamInfo<FitCase>& info)
+{
+    const FitCase& c = info.param;
+    return "Mode" + std::to_string(c.mode) + "_" + std::to_string(c.screen.width) + "x" +
+           std::to_string(c.screen.height) + "_volume" +
+           std::to_string(static_cast<int>(c.smallVolumeFraction * 10));
+}
+
+class TextsFit : public testing::TestWithParam<FitCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the font's glyphs need an X display";
+        ASSERT_TRUE(font.loadFromFile(FONT_FILE));
+    }
+
+    sf::Font font;
+};
+
+// A deviation found after a quarter of an hour still fits.
+constexpr float longestDeviationTime = 999.9f;
+
+TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
+{
+    const FitCase& c = GetParam();
+    const DemonstrationTexts& en = demonstrationTexts(Language::English);
+    const sf::Vector2u screen(c.screen.width, c.screen.height);
+    const sf::FloatRect wholeScreen(0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y));
+
+    for (const PlacedText& text :
+         placedTexts(layoutOfRun(c.arguments(), screen), textsOfMode(en, c.mode), en.buttons,
+                     deviationTimeText(longestDeviationTime, Language::English), font, screen)) {
+        EXPECT_GT(text.bounds.width, 0.0f) << text.name << " is drawn";
+        EXPECT_TRUE(inside(text.bounds, text.place))
+            << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);
+        EXPECT_TRUE(inside(text.bounds, wholeScreen)) << text.name << " " << describe(text.bounds);
+        for (const sf::FloatRect& other : text.keepClearOf)
+            EXPECT_FALSE(text.bounds.intersects(other))
+                << text.name << " " << describe(text.bounds) << " meets " << describe(other);
+    }
+}
+
+// Wide screens from the smallest netbook up.
+const Screen screens[] = {{1024, 600}, {1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+
+std::vector<FitCase> fitCases()
+{
+    std::vector<FitCase> cases;
+    for (const Screen& screen : screens) {
+        for (float fraction : {0.1f, 0.5f}) {
+            cases.push_back({1, screen, fraction});
+            cases.push_back({3, screen, fraction});
+        }
+        cases.push_back({2, screen, 0.0f});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(English, TextsFit, testing::ValuesIn(fitCases()), caseName);
+
+}  // namespace

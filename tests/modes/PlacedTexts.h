@@ -1,0 +1,41 @@
+#pragma once
+
+// The texts of a demonstration's window as the program lays them out, each
+// with the place it must stay inside and the places it must keep clear of.
+
+#include "DemonstrationTexts.h"
+#include "WindowLayout.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Rect.hpp>
+
+#include <string>
+#include <vector>
+
+struct PlacedText {
+    std::string name;
+    sf::FloatRect bounds;  // of the glyphs, as drawn
+    sf::FloatRect place;
+    std::vector<sf::FloatRect> keepClearOf;
+};
+
+// The layout of a run on a `screen`, worked out from the command line the
+// program was started with (`arguments` after its name: the mode first).
+WindowLayout layoutOfRun(const std::vector<std::string>& arguments, sf::Vector2u screen);
+
+// The texts of demonstration `mode` (1, 2 or 3).
+const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode);
+
+// Names of the texts whose bounds the tests look at by name.
+inline const std::string countAxisName = "count axis";
+inline const std::string deviationTimeName = "deviation time";
+
+// The plot's three labels and the two button labels; with a deviation
+// caption, also the caption and `deviationTime` below the panel, as wide as
+// the panel, clear of the buttons and of each other.
+std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
+                                    const ButtonTexts& buttons, const std::string& deviationTime,
+                                    const sf::Font& font, sf::Vector2u screen);
+
+bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer);
+std::string describe(const sf::FloatRect& r);
