@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds Molbox in build/ of the checkout.
+# Installs what is missing, configures and builds Molbox in build/ of the checkout:
+# everything, or the targets named as cmake --build takes them (--target programs).
 # Safe to run again: later runs only rebuild what changed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -7,4 +8,4 @@ build="${MOLBOX_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "$@"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package Molbox needs to build, run and test, when one is missing.
+# Installs every Debian package Molbox needs to build, run, test and package, when one is missing.
 # Safe to run again: it does nothing when everything is there.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   gnuplot-nox
   xvfb xdotool x11-utils imagemagick
   fonts-liberation
+  dpkg-dev librsvg2-bin lintian desktop-file-utils
 )
 
 missing=()

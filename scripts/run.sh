@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Sets up everything and lays out the programs in runtime/ of the checkout,
-# then starts the launcher Molbox full screen in runtime/. Without a display it
-# shows the decay demonstration on a virtual one instead and keeps a screenshot
-# and the plot in out/ of the checkout.
+# Sets up everything, builds the programs (not the tests), lays them out in
+# runtime/ of the checkout and starts the launcher Molbox full screen there.
+# Without a display it shows the decay demonstration on a virtual one instead
+# and keeps a screenshot and the plot in out/ of the checkout.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 runtime="$root/runtime"
 . "$root/scripts/virtual-display.sh"
 
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" --target programs
 cmake --install "$build" --prefix "$runtime" >/dev/null
 echo "Molbox is installed in $runtime"
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the Debian package out/molbox_<version>_<architecture>.deb: installs
+# what is missing, builds the programs alone in Release with Debian's
+# hardening flags (build-release/ of the checkout), packs them
+# (scripts/make-deb.sh) and checks the package with lintian.
+#
+#   bash scripts/package.sh
+#   sudo apt install ./out/molbox_*.deb
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${MOLBOX_RELEASE_BUILD_DIR:-$root/build-release}"
+
+bash "$root/scripts/install-deps.sh"
+
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMOLBOX_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+deb=$(bash "$root/scripts/make-deb.sh" "$build" "$root/out")
+lintian --fail-on error "$deb"
+echo "Made $deb"
+echo "Install it with: sudo apt install ./${deb#"$root/"}"
