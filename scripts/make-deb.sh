@@ -7,8 +7,8 @@
 # /usr/bin/molbox   the starter, which prepares each user's working folder
 # /usr/share/       the menu entry, its icon (drawn from the launcher's logo),
 #                   the copyright, changelog and manual page
-# Depends: the libraries the programs link (dpkg-shlibdeps), gnuplot and the
-# font, which the run-time folder links to.
+# Depends: the libraries the programs link (dpkg-shlibdeps) and load, gnuplot
+# and the font, which the run-time folder links to.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 packaging="$root/packaging"
@@ -67,9 +67,11 @@ while IFS= read -r -d '' file; do
 done < <(find "$stage" -type f -perm -u+x -print0)
 strip --remove-section=.comment --remove-section=.note "${programs[@]}"
 
-# Depends: what the programs link, and what the run-time folder links to.
+# Depends: what the programs link; the plugin with which Qt reads the SVG logo
+# (loaded at run time, so dpkg-shlibdeps cannot see it); what the run-time
+# folder links to.
 libraries=$(cd "$work" && dpkg-shlibdeps -O "${programs[@]}" | sed -n 's/^shlibs:Depends=//p')
-depends="$libraries, gnuplot-nox | gnuplot, fonts-liberation"
+depends="$libraries, libqt6svg6, gnuplot-nox | gnuplot, fonts-liberation"
 
 (cd "$stage" && find usr -type f -exec md5sum {} + | sort -k 2) >"$stage/DEBIAN/md5sums"
 installed_size=$(du -sk --exclude=DEBIAN "$stage" | cut -f1)

@@ -46,12 +46,13 @@ RuntimeCopy::~RuntimeCopy()
 }
 
 Process::Process(const fs::path& workingDirectory, const std::string& program,
-                 const std::vector<std::string>& arguments)
+                 const std::vector<std::string>& arguments, const fs::path& outputDirectory)
 {
     static int count = 0;
     const std::string tag = std::to_string(count++);
-    outPath = workingDirectory / ("stdout-" + tag + ".txt");
-    errPath = workingDirectory / ("stderr-" + tag + ".txt");
+    const fs::path& output = outputDirectory.empty() ? workingDirectory : outputDirectory;
+    outPath = output / ("stdout-" + tag + ".txt");
+    errPath = output / ("stderr-" + tag + ".txt");
     child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");

@@ -36,11 +36,12 @@ private:
 };
 
 // A program of the run-time folder started in it, with its standard output
-// and error kept in files. A program still running at the end is killed.
+// and error kept in files (in the working directory, or in `outputDirectory`
+// when one is given). A program still running at the end is killed.
 class Process {
 public:
     Process(const fs::path& workingDirectory, const std::string& program,
-            const std::vector<std::string>& arguments);
+            const std::vector<std::string>& arguments, const fs::path& outputDirectory = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
