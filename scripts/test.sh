@@ -3,8 +3,9 @@
 # starts a virtual display when none is there, and runs the test suite. Then
 # the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/), the end-to-end runs of every demonstration built with
-# ThreadSanitizer (build-tsan/), and the command-line fuzzer for a bounded
-# time (build-fuzz/, clang). MOLBOX_QUICK_TEST=1 runs the plain suite only.
+# ThreadSanitizer (build-tsan/), and the run-start fuzzer (the command line
+# parsed and the run it asks for started headless) for a bounded time
+# (build-fuzz/, clang). MOLBOX_QUICK_TEST=1 runs the plain suite only.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
@@ -71,8 +72,8 @@ configure "$tsan" -DMOLBOX_SANITIZE=thread
 cmake --build "$tsan" -j"$jobs" --target Molsim_project Molbox RunControlEndToEndTest
 sanitized_ctest --test-dir "$tsan" -R 'RunControlEndToEnd'
 
-echo "== The command-line fuzzer, for a bounded time"
+echo "== The run-start fuzzer, for a bounded time"
 fuzz="$root/build-fuzz"
 CC=clang CXX=clang++ configure "$fuzz" -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined
-cmake --build "$fuzz" -j"$jobs" --target CommandLineFuzzer
-ctest --test-dir "$fuzz" -R CommandLineFuzz --output-on-failure
+cmake --build "$fuzz" -j"$jobs" --target RunStartFuzzer
+ctest --test-dir "$fuzz" -R RunStartFuzz --output-on-failure

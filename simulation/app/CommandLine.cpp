@@ -48,10 +48,14 @@ int toInt(const std::vector<std::string>& args, std::size_t position)
     }
 }
 
+// std::stof also reads "nan", "inf" and "infinity"; no simulation can use them.
 float toFloat(const std::vector<std::string>& args, std::size_t position)
 {
     try {
-        return std::stof(args[position]);
+        const float value = std::stof(args[position]);
+        if (!std::isfinite(value))
+            throw unusable(args, position, "is not a finite number");
+        return value;
     } catch (const std::invalid_argument&) {
         throw unusable(args, position, "is not a number");
     } catch (const std::out_of_range&) {
@@ -77,8 +81,8 @@ CommandLine::TelegraphParameters telegraphParameters(const std::vector<std::stri
 {
     CommandLine::TelegraphParameters p;
     p.particleRadius = toFloat(args, 2);
-    // The number of other discs is 400 / radius: only a finite radius above 0 gives one.
-    if (!std::isfinite(p.particleRadius) || !(p.particleRadius > 0.0f))
+    // The number of other discs is 400 / radius: only a radius above 0 gives one.
+    if (!(p.particleRadius > 0.0f))
         throw unusable(args, 2, "is not a radius above 0");
     p.speed = toFloat(args, 3);
     p.holeFraction = toFloat(args, 4);

@@ -12,7 +12,8 @@
 //
 // Numbers are read as std::stoi and std::stof read them: leading blanks are
 // skipped and the longest valid prefix is taken (" 01" is 1, "10.7" as a
-// count is 10, "12abc" is 12).
+// count is 10, "12abc" is 12). Every floating value must be a finite number:
+// "nan", "inf" and "infinity", which std::stof reads, are refused.
 struct CommandLine {
     enum class Action {
         QuietExit,  // too few arguments, the wrong count for the mode, an unknown mode

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -21,6 +22,22 @@ const double cellGrowth = 1.25;
 
 double cellsAcross(double span, double cellSize) { return std::floor(span / cellSize) + 1; }
 
+// The cell along one axis of a position `cells` cells from the grid's edge,
+// clamped to the `count` cells of the axis.
+std::size_t cellNumber(double cells, std::size_t count)
+{
+    const double n = std::floor(cells);
+    const double last = static_cast<double>(count - 1);
+    if (!(n > 0))
+        return 0;
+    return n < last ? static_cast<std::size_t>(n) : count - 1;
+}
+
+bool isFinitePoint(sf::Vector2f p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// The cell number of a disc that has none.
+constexpr std::uint32_t offGridCell = std::numeric_limits<std::uint32_t>::max();
+
 }  // namespace
 
 void ContactGrid::rebuild(const std::vector<sf::Vector2f>& centres, float touchDistance)
@@ -34,17 +51,24 @@ void ContactGrid::rebuild(const std::vector<sf::Vector2f>& centres, float touchD
 void ContactGrid::chooseCells(float touchDistance)
 {
     columns_ = rows_ = 1;
-    if (centres_.empty())
-        return;
-    double right = centres_[0].x, bottom = centres_[0].y;
-    left_ = right;
-    top_ = bottom;
+    left_ = top_ = 0;
+    bool anyOnGrid = false;
+    double right = 0, bottom = 0;
     for (sf::Vector2f c : centres_) {
+        if (!isFinitePoint(c))
+            continue;
+        if (!anyOnGrid) {
+            left_ = right = c.x;
+            top_ = bottom = c.y;
+            anyOnGrid = true;
+        }
         left_ = std::min(left_, static_cast<double>(c.x));
         right = std::max(right, static_cast<double>(c.x));
         top_ = std::min(top_, static_cast<double>(c.y));
         bottom = std::max(bottom, static_cast<double>(c.y));
     }
+    if (!anyOnGrid)
+        return;
 
     const double width = right - left_, height = bottom - top_;
     const double cellLimit = cellsPerDisc * static_cast<double>(centres_.size()) + spareCells;
@@ -63,24 +87,29 @@ void ContactGrid::chooseCells(float touchDistance)
 // discs whose numbers differ by two or more are at least a cell apart.
 std::size_t ContactGrid::column(float x) const
 {
-    const double n = std::floor((x - left_) / cellSize_);
-    return static_cast<std::size_t>(std::clamp(n, 0.0, static_cast<double>(columns_ - 1)));
+    return cellNumber((x - left_) / cellSize_, columns_);
 }
 
 std::size_t ContactGrid::row(float y) const
 {
-    const double n = std::floor((y - top_) / cellSize_);
-    return static_cast<std::size_t>(std::clamp(n, 0.0, static_cast<double>(rows_ - 1)));
+    return cellNumber((y - top_) / cellSize_, rows_);
 }
 
 // A counting sort by cell that keeps list order inside each cell. The counts
 // go one cell ahead, so that filling the cells moves each start to where the
-// next cell starts; one shift puts them back.
+// next cell starts; one shift puts them back. Discs off the grid are listed
+// apart.
 void ContactGrid::sortIntoCells()
 {
     cellOf_.resize(centres_.size());
     cellStart_.assign(columns_ * rows_ + 1, 0);
+    offGrid_.clear();
     for (std::size_t i = 0; i < centres_.size(); ++i) {
+        if (!isFinitePoint(centres_[i])) {
+            cellOf_[i] = offGridCell;
+            offGrid_.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
         const std::size_t cell = row(centres_[i].y) * columns_ + column(centres_[i].x);
         cellOf_[i] = static_cast<std::uint32_t>(cell);
         ++cellStart_[cell + 1];
@@ -88,28 +117,39 @@ void ContactGrid::sortIntoCells()
     for (std::size_t cell = 1; cell < cellStart_.size(); ++cell)
         cellStart_[cell] += cellStart_[cell - 1];
 
-    members_.resize(centres_.size());
+    members_.resize(centres_.size() - offGrid_.size());
     for (std::size_t i = 0; i < centres_.size(); ++i)
-        members_[cellStart_[cellOf_[i]]++] = static_cast<std::uint32_t>(i);
+        if (cellOf_[i] != offGridCell)
+            members_[cellStart_[cellOf_[i]]++] = static_cast<std::uint32_t>(i);
     std::copy_backward(cellStart_.begin(), cellStart_.end() - 1, cellStart_.end());
     cellStart_[0] = 0;
 }
 
 // Within reach on both axes, by the single-precision difference that the
 // collision test itself takes. Two discs farther apart on one axis than the
-// touch distance, with the margin, cannot touch. (A difference that is not
-// a number counts as near.)
+// touch distance, with the margin, cannot touch. A difference that is not a
+// number on either axis makes the collision test's distance not a number,
+// which counts as touching there: such discs are near.
 bool ContactGrid::near(std::size_t i, std::size_t j) const
 {
     const sf::Vector2f d = centres_[i] - centres_[j];
+    if (std::isnan(d.x) || std::isnan(d.y))
+        return true;
     return !(std::fabs(d.x) > reach_) && !(std::fabs(d.y) > reach_);
 }
 
 // The three cells of one row of the neighbourhood lie side by side in
-// members_, so each row is one run of discs.
+// members_, so each row is one run of discs. A disc off the grid may be near
+// any other.
 void ContactGrid::laterNeighbours(std::size_t i, std::vector<std::size_t>& neighbours) const
 {
     neighbours.clear();
+    if (cellOf_[i] == offGridCell) {
+        for (std::size_t j = i + 1; j < centres_.size(); ++j)
+            if (near(i, j))
+                neighbours.push_back(j);
+        return;
+    }
     const std::size_t c = cellOf_[i] % columns_, r = cellOf_[i] / columns_;
     const std::size_t firstRow = r > 0 ? r - 1 : 0, lastRow = std::min(r + 1, rows_ - 1);
     const std::size_t firstColumn = c > 0 ? c - 1 : 0, lastColumn = std::min(c + 1, columns_ - 1);
@@ -120,5 +160,8 @@ void ContactGrid::laterNeighbours(std::size_t i, std::vector<std::size_t>& neigh
             if (members_[m] > i && near(i, members_[m]))
                 neighbours.push_back(members_[m]);
     }
+    for (std::uint32_t j : offGrid_)
+        if (j > i && near(i, j))
+            neighbours.push_back(j);
     std::sort(neighbours.begin(), neighbours.end());
 }

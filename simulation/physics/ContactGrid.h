@@ -9,9 +9,11 @@
 // A uniform grid over the centres of the discs of one frame. Its cells are
 // wider than the largest distance at which two discs can touch, so two discs
 // that touch lie in the same or in neighbouring cells. The grid spans the
-// centres as they are (discs far outside the vessel included); when that
-// span would need too many cells, the cells grow, which costs speed but never
-// loses a pair.
+// finite centres as they are (discs far outside the vessel included); when
+// that span would need too many cells, the cells grow, which costs speed but
+// never loses a pair. A disc whose centre is not a finite point (a run gone
+// to infinity or to NaN) has no cell: it is near every other disc, as the
+// collision test's arithmetic on it can be.
 class ContactGrid {
 public:
     // Sorts the centres of a frame into cells; `touchDistance` is the
@@ -33,6 +35,7 @@ private:
     std::vector<std::uint32_t> cellOf_;     // per disc
     std::vector<std::uint32_t> cellStart_;  // per cell, into members_; one more at the end
     std::vector<std::uint32_t> members_;    // disc numbers, cell by cell, ascending in each
+    std::vector<std::uint32_t> offGrid_;    // discs without a finite centre, ascending
 
     void chooseCells(float touchDistance);
     std::size_t column(float x) const;

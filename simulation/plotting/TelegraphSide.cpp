@@ -1,8 +1,12 @@
 #include "TelegraphSide.h"
 
+#include <cmath>
+
 int signalSide(float centreX, float centreLine, int lastSide)
 {
-    const float wholeX = static_cast<float>(static_cast<int>(centreX));
+    // Truncated in floating point: a particle that has flown beyond any
+    // integer, or to infinity or NaN, has a whole x too (NaN keeps the side).
+    const float wholeX = std::trunc(centreX);
     if (wholeX > centreLine)
         return rightSide;
     if (wholeX < centreLine)

@@ -6,7 +6,8 @@ inline constexpr int leftSide = 1;
 inline constexpr int rightSide = -1;
 
 // Side at a signal tick: the centre x is truncated toward zero to a whole
-// pixel first; a centre exactly on the line keeps the last recorded side.
+// pixel first; a centre exactly on the line, or one that is not a number,
+// keeps the last recorded side.
 int signalSide(float centreX, float centreLine, int lastSide);
 
 // Side when the window thread starts: the untruncated centre x, and a centre

@@ -83,6 +83,68 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// Every floating value of every mode, written as each spelling of a value
+// that is not a finite number that std::stof reads.
+struct NonFiniteCase {
+    std::vector<std::string> args;
+    std::size_t position;  // of the non-finite value, counted as argv counts
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* out)
+{
+    *out << "argument " << c.position << " \"" << c.args[c.position - 1] << "\" in mode "
+         << c.args[0];
+}
+
+std::vector<NonFiniteCase> nonFiniteCases()
+{
+    const std::vector<std::vector<std::string>> lines = {
+        {"1", "1000", "3", "5", "0.233333", "0.04998"},
+        {"2", "25", "20", "0.39976"},
+        {"3", "1000", "6", "5", "0.5", "0.04998"},
+    };
+    const char* const spellings[] = {"nan", "inf", "infinity", "-inf", "NAN", "-nan(0x7)",
+                                     "Infinity", " +INF", "nan1", "infx"};
+    std::vector<NonFiniteCase> cases;
+    for (const std::vector<std::string>& line : lines) {
+        const std::size_t firstFloat = line[0] == "2" ? 1 : 2;  // after the mode and a count
+        for (std::size_t i = firstFloat; i < line.size(); ++i)
+            for (const char* spelling : spellings) {
+                NonFiniteCase c{line, i + 1};
+                c.args[i] = spelling;
+                cases.push_back(c);
+            }
+    }
+    return cases;
+}
+
+class NonFiniteValues : public testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(NonFiniteValues, AreRefusedNamingTheArgument)
+{
+    const NonFiniteCase& c = GetParam();
+    const CommandLine cl = parse(c.args);
+    ASSERT_EQ(cl.action, Action::Error);
+    const std::string named = "argument " + std::to_string(c.position) + " (\"" +
+                              c.args[c.position - 1] + "\") ";
+    EXPECT_EQ(cl.error.rfind(named, 0), 0u) << cl.error;
+    EXPECT_EQ(cl.error.find('\n'), std::string::npos) << cl.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFloatArgument, NonFiniteValues,
+                         testing::ValuesIn(nonFiniteCases()));
+
+TEST(CommandLine, TheLargestFiniteValuesStillRun)
+{
+    // Only values that are not finite numbers are refused: the largest float
+    // makes a strange vessel, which the program still runs.
+    const CommandLine gas = parse({"1", "10", "3.4e38", "-3.4e38", "3.4e38", "-3.4e38"});
+    ASSERT_EQ(gas.action, Action::Run) << gas.error;
+    EXPECT_EQ(gas.gas.particleRadius, 3.4e38f);
+    const CommandLine telegraph = parse({"2", "3.4e38", "3.4e38", "-3.4e38"});
+    EXPECT_EQ(telegraph.action, Action::Run) << telegraph.error;
+}
+
 TEST(CommandLine, ConvertsTheGasValuesInOrder)
 {
     const CommandLine cl = parse({"1", "1000", "3", "5", "0.233333", "0.04998"});

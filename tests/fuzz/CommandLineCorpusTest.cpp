@@ -1,6 +1,8 @@
-// Every input of the committed fuzz corpus, run through the parser in every
-// build: each result keeps the properties the fuzzer checks.
+// Every input of the committed fuzz corpus, run through the parser and the
+// start of the run in every build: each result keeps the properties the
+// fuzzer checks.
 #include "CommandLineProperties.h"
+#include "RunStart.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,19 @@ TEST(CommandLineCorpus, EveryInputGivesAQuietExitAnErrorOrAUsableRun)
         const CommandLine result = parseCommandLine(arguments);
         EXPECT_EQ(fuzz::brokenProperty(arguments, result), "") << file.filename();
     }
+}
+
+TEST(CommandLineCorpus, EveryRunItAsksForStartsSafely)
+{
+    std::size_t runs = 0;
+    for (const fs::path& file : corpusFiles()) {
+        const std::vector<std::uint8_t> bytes = bytesOf(file);
+        const CommandLine result =
+            parseCommandLine(fuzz::argumentsFromBytes(bytes.data(), bytes.size()));
+        runs += result.action == CommandLine::Action::Run ? 1 : 0;
+        EXPECT_EQ(fuzz::brokenRunStart(result), "") << file.filename();
+    }
+    EXPECT_GE(runs, 10u) << "the corpus must start runs of every mode";
 }
 
 TEST(CommandLineCorpus, InputsSplitIntoArgumentsAtNulBytes)

@@ -1,6 +1,7 @@
 #include "CommandLineProperties.h"
 
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 #include <string>
 
@@ -48,19 +49,32 @@ std::string errorProblem(const std::vector<std::string>& arguments, const Comman
     return "an error message that names no argument";
 }
 
+bool allFinite(std::initializer_list<float> values)
+{
+    for (const float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 std::string gasRunProblem(const CommandLine::GasParameters& gas)
 {
     // A count read as a negative int would be widened to an absurd size.
     if (gas.particleCount > static_cast<std::size_t>(INT_MAX))
         return "a particle count beyond the largest int (a negative count widened)";
+    if (!allFinite({gas.particleRadius, gas.maxInitialSpeed, gas.smallVolumeFraction,
+                    gas.holeFraction}))
+        return "a run with a value that is not a finite number";
     return "";
 }
 
 std::string telegraphRunProblem(const CommandLine::TelegraphParameters& telegraph)
 {
+    if (!allFinite({telegraph.particleRadius, telegraph.speed, telegraph.holeFraction}))
+        return "a run with a value that is not a finite number";
     // The other particles number 400 / radius.
-    if (!std::isfinite(telegraph.particleRadius) || !(telegraph.particleRadius > 0.0f))
-        return "a telegraph run with a radius that is not finite and above 0";
+    if (!(telegraph.particleRadius > 0.0f))
+        return "a telegraph run with a radius that is not above 0";
     return "";
 }
 

@@ -3,7 +3,8 @@
 // What every result of the command-line parser must satisfy, whatever the
 // arguments: a quiet exit only where the mode is unknown or the argument count
 // does not fit it, an error only with a one-line message naming an argument,
-// and a run only with values the program can use.
+// and a run only with values the program can use (finite numbers, a count
+// that is not negative, a telegraph radius above 0).
 
 #include "CommandLine.h"
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -177,6 +178,82 @@ TEST(FastFrameStep, DiscsFarOutsideTheVessel)
     gas.particles[40].shape.setPosition(3e30f, 3e30f);
     expectSameSteps(gas.particles, gas.vessel, 200);
 }
+
+// Discs that a run has sent to huge places, to infinity or to NaN: the frame
+// step reads and writes only its own discs (the sanitizer builds check it),
+// and its results stay those of the literal loops, where they are numbers.
+bool sameOrBothNaN(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+bool sameOrBothNaN(sf::Vector2f a, sf::Vector2f b)
+{
+    return sameOrBothNaN(a.x, b.x) && sameOrBothNaN(a.y, b.y);
+}
+
+struct HostileCase {
+    const char* name;
+    std::vector<sf::Vector2f> centres;  // given to the first discs of the gas
+    float speed;                        // every disc's velocity is (speed, -speed / 2)
+    float radius;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+
+class FastFrameStepHostile : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(FastFrameStepHostile, StaysInItsDiscsAndEqualsTheLiteralStepWhereNumbers)
+{
+    const HostileCase& c = GetParam();
+    GasScenario gas(GasScenario::openHoleFraction, 300, 21);
+    for (std::size_t i = 0; i < gas.particles.size(); ++i) {
+        Particle& p = gas.particles[i];
+        p.shape.setRadius(c.radius);
+        p.shape.setOrigin(c.radius, c.radius);
+        if (i < c.centres.size())
+            p.shape.setPosition(c.centres[i]);
+        if (c.speed != 0)
+            p.velocity = {c.speed, -c.speed / 2};
+    }
+    std::vector<Particle> fast = gas.particles;
+    std::vector<Particle> literal = gas.particles;
+    for (int frame = 0; frame < 8; ++frame) {
+        stepGas(fast, gas.vessel);
+        literalStepGas(literal, gas.vessel);
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            ASSERT_TRUE(sameOrBothNaN(fast[i].velocity, literal[i].velocity))
+                << "velocity of disc " << i << " after frame " << frame;
+            ASSERT_TRUE(sameOrBothNaN(fast[i].centre(), literal[i].centre()))
+                << "centre of disc " << i << " after frame " << frame;
+        }
+    }
+}
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float largest = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FastFrameStepHostile,
+    testing::Values(
+        HostileCase{"DiscsAtInfinity",
+                    {{infinity, 300}, {infinity, 900}, {-infinity, 300}, {300, infinity},
+                     {infinity, infinity}, {-infinity, -infinity}, {infinity, -infinity}},
+                    0, 3},
+        HostileCase{"DiscsAtNaN",
+                    {{notANumber, 300}, {200, notANumber}, {notANumber, notANumber}}, 0, 3},
+        HostileCase{"EveryDiscAtNaN", std::vector<sf::Vector2f>(300, {notANumber, notANumber}),
+                    0, 3},
+        HostileCase{"DiscsAtTheLargestFloats",
+                    {{largest, largest}, {-largest, largest}, {largest, -largest},
+                     {largest, 300}, {largest, 300}},
+                    0, 3},
+        // After two frames the discs are at infinity, then at NaN.
+        HostileCase{"TheLargestSpeed", {}, largest, 3},
+        HostileCase{"TheLargestRadius", {}, 5, largest},
+        HostileCase{"TheLargestSpeedAndRadius", {}, largest, largest}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // Discs on a fine lattice around every face, each moving in one of eight
 // directions, meet every face from every side, and both faces of every side

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr float exampleCentreLine = 508.8f;   // 1920 x 1080 screen
@@ -36,7 +38,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignalSideRule, testing::Values(
     SideCase{500.7f, wholeCentreLine, leftSide, leftSide},
     SideCase{500.0f, wholeCentreLine, rightSide, rightSide},
     SideCase{501.0f, wholeCentreLine, leftSide, rightSide},
-    SideCase{499.99f, wholeCentreLine, rightSide, leftSide}));
+    SideCase{499.99f, wholeCentreLine, rightSide, leftSide},
+    // A particle flown beyond every int, to infinity or to NaN.
+    SideCase{3e9f, exampleCentreLine, leftSide, rightSide},
+    SideCase{-3e38f, exampleCentreLine, rightSide, leftSide},
+    SideCase{std::numeric_limits<float>::infinity(), exampleCentreLine, leftSide, rightSide},
+    SideCase{-std::numeric_limits<float>::infinity(), exampleCentreLine, rightSide, leftSide},
+    SideCase{std::numeric_limits<float>::quiet_NaN(), exampleCentreLine, rightSide, rightSide},
+    SideCase{std::numeric_limits<float>::quiet_NaN(), exampleCentreLine, leftSide, leftSide}));
 
 class StartSideRule : public testing::TestWithParam<SideCase> {};
 
