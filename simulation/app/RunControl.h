@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // How long the paused window thread waits between looks at its events.
@@ -64,22 +65,37 @@ struct RunControl {
     }
 
     // The plot refresher, run on the main thread: while the window is open,
-    // rewrite the script (`writeScript`), and unless paused start gnuplot
-    // and reload the picture; then sleep for `refreshPeriod`. Returns after
-    // joining the window thread.
+    // rewrite the script (`writeScript`), and unless paused refresh the
+    // picture (`refreshPicture`); then sleep for `refreshPeriod`. Returns
+    // after joining the window thread.
     template <class WriteScript>
     void refreshPlot(WriteScript writeScript, GnuplotProcess& gnuplot,
                      std::chrono::milliseconds refreshPeriod)
     {
+        bool pictureWhole = true;  // the blank picture the constructor put there
         while (running) {
             writeScript();
             if (!paused) {
                 std::lock_guard<std::mutex> lock(plotMutex);
-                gnuplot.start();
-                plotTexture.loadFromFile(plotImagePath);
+                refreshPicture(gnuplot, pictureWhole);
             }
             std::this_thread::sleep_for(refreshPeriod);
         }
         windowThread.join();
+    }
+
+    // Once the last gnuplot has finished, loads the picture it has written
+    // if it wrote it whole (a gnuplot that rejects its script leaves the
+    // picture empty), then starts the next gnuplot on the script just
+    // written. While a gnuplot still writes the picture it is left alone.
+    void refreshPicture(GnuplotProcess& gnuplot, bool& pictureWhole)
+    {
+        if (gnuplot.isRunning())
+            return;
+        if (const std::optional<int> status = gnuplot.lastExitStatus())
+            pictureWhole = *status == 0;
+        if (pictureWhole)
+            plotTexture.loadFromFile(plotImagePath);
+        gnuplot.start();
     }
 };

@@ -12,28 +12,63 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <system_error>
 #include <thread>
 
 namespace {
 
 constexpr std::size_t frameRate = 30;
 constexpr int unusableArgumentStatus = 2;
-constexpr int noDisplayStatus = 1;
+constexpr int failureStatus = 1;
 constexpr int alreadyRunningStatus = 3;
+// The argument whose value sets the number of particles: the count in modes
+// 1 and 3, the radius in mode 2.
+constexpr std::size_t particleNumberArgument = 2;
 
+// Starts the window thread and refreshes the plot on this thread until the
+// window has been closed. A window thread that cannot be started ends the
+// run before it begins, with a message.
 template <class Animation>
-void runAnimation(Animation& animation)
+int runAnimation(Animation& animation)
 {
-    animation.run.windowThread = std::thread(&Animation::runWindow, &animation);
+    try {
+        animation.run.windowThread = std::thread(&Animation::runWindow, &animation);
+    } catch (const std::system_error& e) {
+        std::cerr << "Molsim_project: the window thread could not be started: " << e.what()
+                  << '\n';
+        return failureStatus;
+    }
     animation.refreshPlot();
+    return 0;
 }
 
 template <class Animation>
-void runGasAnimation(const CommandLine::GasParameters& p, Language language)
+int runGasAnimation(const CommandLine::GasParameters& p, Language language)
 {
     Animation animation(frameRate, p.particleCount, p.particleRadius, p.maxInitialSpeed,
                         p.smallVolumeFraction, p.holeFraction, language);
-    runAnimation(animation);
+    return runAnimation(animation);
+}
+
+int runTelegraphAnimation(const CommandLine::TelegraphParameters& p, Language language)
+{
+    TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction,
+                                 language);
+    return runAnimation(animation);
+}
+
+int runMode(const CommandLine& commandLine, Language language)
+{
+    switch (commandLine.mode) {
+    case 1:
+        return runGasAnimation<AtomDecayAnimation>(commandLine.gas, language);
+    case 2:
+        return runTelegraphAnimation(commandLine.telegraph, language);
+    case 3:
+        return runGasAnimation<PoissonAnimation>(commandLine.gas, language);
+    default:
+        return 0;
+    }
 }
 
 }  // namespace
@@ -60,33 +95,20 @@ int main(int argc, char* argv[])
     const DisplayConnection display;
     if (!display.isOpen()) {
         std::cerr << "Molsim_project: no display to open the window on\n";
-        return noDisplayStatus;
+        return failureStatus;
     }
 
     const Language language = languageNamed(std::getenv("MOLBOX_LANG"));
     try {
-        switch (commandLine.mode) {
-        case 1:
-            runGasAnimation<AtomDecayAnimation>(commandLine.gas, language);
-            break;
-        case 2: {
-            const CommandLine::TelegraphParameters& p = commandLine.telegraph;
-            TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction,
-                                         language);
-            runAnimation(animation);
-            break;
-        }
-        case 3:
-            runGasAnimation<PoissonAnimation>(commandLine.gas, language);
-            break;
-        default:
-            break;
-        }
-    } catch (const std::bad_alloc&) {
+        return runMode(commandLine, language);
+    } catch (const ParticlesDoNotFit&) {
         std::cerr << "Molsim_project: "
-                  << unusableArgumentMessage(arguments, 2, "asks for more particles than fit in memory")
+                  << unusableArgumentMessage(arguments, particleNumberArgument,
+                                             "asks for more particles than fit in memory")
                   << '\n';
         return unusableArgumentStatus;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Molsim_project: out of memory\n";
+        return failureStatus;
     }
-    return 0;
 }

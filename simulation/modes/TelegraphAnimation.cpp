@@ -59,6 +59,9 @@ TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadi
 {
     font.loadFromFile(fontPath);
     resetPlotImage();
+    // Emptied before the refresher's first pass, so that no plot of this run
+    // shows the signal of the one before.
+    StatisticsFile(signalStatisticsPath).empty();
 }
 
 void TelegraphAnimation::runWindow()
@@ -66,7 +69,6 @@ void TelegraphAnimation::runWindow()
     sf::RenderWindow window;
     openFullScreenWindow(window, fromUtf8(texts.windowTitle));
     StatisticsFile signal(signalStatisticsPath);
-    signal.empty();
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
 
     run.animate(

@@ -6,6 +6,9 @@
 #include <SFML/Graphics/Color.hpp>
 
 #include <cstddef>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 // One hard disc of the gas: its velocity (pixels per frame) and the drawable
 // circle whose position is the disc's centre. All discs have the same mass.
@@ -30,3 +33,27 @@ struct Particle {
     // One frame of motion.
     void move() { shape.move(velocity); }
 };
+
+// The particles of a start do not fit in memory: the one allocation whose
+// size the command line sets. Any other shortage of memory is not this.
+struct ParticlesDoNotFit {};
+
+// `count` particles, each made by `makeParticle()` in turn. Throws
+// ParticlesDoNotFit when they do not fit in memory.
+template <class MakeParticle>
+std::vector<Particle> makeParticles(std::size_t count, MakeParticle makeParticle)
+{
+    try {
+        std::vector<Particle> particles;
+        if (count > particles.max_size())
+            throw std::bad_alloc();
+        particles.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            particles.push_back(makeParticle());
+        return particles;
+    } catch (const std::bad_alloc&) {
+        throw ParticlesDoNotFit{};
+    } catch (const std::length_error&) {
+        throw ParticlesDoNotFit{};
+    }
+}

@@ -16,6 +16,7 @@ constexpr std::size_t circlePointCount = 20;
 // uniformly random places inside the small volume (far enough from its walls
 // not to touch an inner face), each velocity component uniform in
 // [-maxInitialSpeed, maxInitialSpeed). Discs may overlap each other.
+// Throws ParticlesDoNotFit when they do not fit in memory.
 // The engine is a 32-bit generator; the program hands in a std::mt19937
 // seeded from std::random_device, tests a seeded or constant one.
 template <class Engine>
@@ -28,16 +29,12 @@ std::vector<Particle> randomStart(const Vessel& vessel, std::size_t particleCoun
     std::uniform_real_distribution<float> difference(region.differenceMin, region.differenceMax);
     std::uniform_real_distribution<float> velocity(-maxInitialSpeed, maxInitialSpeed);
 
-    std::vector<Particle> particles;
-    particles.reserve(particleCount);
-    for (std::size_t i = 0; i < particleCount; ++i) {
+    return makeParticles(particleCount, [&] {
         const float s = sum(engine);
         const float d = difference(engine);
         const sf::Vector2f centre{(s + d) / 2, (s - d) / 2};
         const float vx = velocity(engine);
         const float vy = velocity(engine);
-        particles.emplace_back(centre, sf::Vector2f{vx, vy}, particleRadius, particleColor,
-                               circlePointCount);
-    }
-    return particles;
+        return Particle(centre, {vx, vy}, particleRadius, particleColor, circlePointCount);
+    });
 }

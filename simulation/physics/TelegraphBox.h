@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <new>
 #include <random>
 #include <vector>
 
@@ -113,7 +112,8 @@ Particle trackedStart(const TelegraphBox& box, float radius, float speed, sf::Co
 }
 
 // The other particles, each drawn as: vy, vx, y, x, the coin. They may
-// overlap each other and the walls.
+// overlap each other and the walls. Throws ParticlesDoNotFit when they do
+// not fit in memory.
 template <class Engine>
 std::vector<Particle> otherStart(const TelegraphBox& box, float radius, float speed,
                                  sf::Color color, Engine& engine)
@@ -123,19 +123,12 @@ std::vector<Particle> otherStart(const TelegraphBox& box, float radius, float sp
     std::uniform_real_distribution<float> xDraw(region.xMin, region.xMax);
     std::uniform_real_distribution<float> velocityDraw(-speed, speed);
 
-    const std::size_t count = otherParticleCount(radius);
-    std::vector<Particle> particles;
-    if (count > particles.max_size())
-        throw std::bad_alloc();
-    particles.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    return makeParticles(otherParticleCount(radius), [&] {
         const float vy = velocityDraw(engine);
         const float vx = velocityDraw(engine);
         const float y = yDraw(engine);
         const float drawnX = xDraw(engine);
         const float x = startX(region, drawnX, engine);
-        particles.emplace_back(sf::Vector2f{x, y}, sf::Vector2f{vx, vy}, radius, color,
-                               circlePointCount);
-    }
-    return particles;
+        return Particle({x, y}, {vx, vy}, radius, color, circlePointCount);
+    });
 }

@@ -78,16 +78,28 @@ GnuplotProcess::StartResult GnuplotProcess::start()
                     arguments, environ) != 0)
         return StartResult::Failed;
     child = started;
+    lastStatus.reset();
     return StartResult::Started;
+}
+
+void GnuplotProcess::reaped(int status)
+{
+    lastStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    child = 0;
 }
 
 bool GnuplotProcess::isRunning()
 {
     if (child == 0)
         return false;
-    if (waitForChild(child, nullptr, WNOHANG) == 0)
+    int status = 0;
+    const pid_t ended = waitForChild(child, &status, WNOHANG);
+    if (ended == 0)
         return true;
-    child = 0;
+    if (ended > 0)
+        reaped(status);
+    else
+        child = 0;  // not our child any more; nothing to learn
     return false;
 }
 
@@ -96,7 +108,10 @@ int GnuplotProcess::waitForExit()
     if (child == 0)
         return -1;
     int status = 0;
-    const pid_t reaped = waitForChild(child, &status, 0);
-    child = 0;
-    return reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (waitForChild(child, &status, 0) <= 0) {
+        child = 0;
+        return -1;
+    }
+    reaped(status);
+    return *lastStatus;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -26,6 +27,12 @@ public:
     // Reaps the last gnuplot if it has ended; true while it still runs.
     bool isRunning();
 
+    // How the last gnuplot started has ended, once it has been reaped: its
+    // exit status (0 when it has written its whole picture; gnuplot ends a
+    // script it rejects with 1), or -1 when a signal ended it. Nothing while
+    // it runs, and before the first start.
+    std::optional<int> lastExitStatus() const { return lastStatus; }
+
     // Blocks until the last gnuplot has ended and reaps it. Gives its exit
     // status, or -1 when none was running or it was ended by a signal.
     int waitForExit();
@@ -37,4 +44,7 @@ private:
     std::string scriptPath;
     std::string programPath;
     pid_t child = 0;
+    std::optional<int> lastStatus;
+
+    void reaped(int status);
 };

@@ -43,9 +43,16 @@ std::string quoted(const std::string& path)
     return "\"" + path + "\"";
 }
 
+// gnuplot refuses an empty x range (after it has emptied the picture) and
+// turns the time axis round for a reversed one: before the range has a width,
+// the first second is shown.
+const std::string firstSecond = "0:1";
+
 std::string timeRangeLine(std::uint64_t frameCounter, std::size_t frameRate)
 {
-    return "set xrange[0:" + formatNumber(animationTime(frameCounter, frameRate)) + "]\n";
+    const float time = animationTime(frameCounter, frameRate);
+    const std::string range = time > 0 ? "0:" + formatNumber(time) : firstSecond;
+    return "set xrange[" + range + "]\n";
 }
 
 std::string plotLine(const std::string& curve, const std::string& dataPath)
@@ -77,7 +84,10 @@ std::string signalRangeLine(std::uint64_t frameCounter, std::size_t frameRate)
 {
     const auto wholeSeconds = static_cast<std::int32_t>(frameCounter / frameRate);
     const std::int32_t first = std::max(wholeSeconds - signalWindow, 0) + 1;
-    return "set xrange [" + std::to_string(first) + ":" + std::to_string(wholeSeconds) + "]\n";
+    const std::string range = first < wholeSeconds
+                                  ? std::to_string(first) + ":" + std::to_string(wholeSeconds)
+                                  : firstSecond;
+    return "set xrange [" + range + "]\n";
 }
 
 } // namespace

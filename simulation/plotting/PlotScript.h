@@ -6,7 +6,8 @@
 
 // The gnuplot script of each mode, rewritten by the plot refresher at every
 // pass. gnuplot reads the statistics file and writes the 720 x 480 plot
-// picture named in the script.
+// picture named in the script. The x range is the elapsed time; where that
+// would give an empty or reversed range (the first seconds), it is [0:1].
 inline const std::string decayScriptPath = "./src/animation_part/gnuscript_mode1.txt";
 inline const std::string telegraphScriptPath = "./src/animation_part/gnuscript_mode2.txt";
 inline const std::string arrivalScriptPath = "./src/animation_part/gnuscript_mode3.txt";

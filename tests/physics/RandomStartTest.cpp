@@ -1,4 +1,5 @@
 #include "RandomStart.h"
+#include "TelegraphBox.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,19 @@ TEST(RandomStart, EdgeCases)
     EXPECT_TRUE(randomStart(vessel, 0, 3.0f, 5.0f, sf::Color::Blue, engine).empty());
     for (const Particle& p : randomStart(vessel, 50, 3.0f, 0.0f, sf::Color::Blue, engine))
         EXPECT_EQ(p.velocity, sf::Vector2f(0, 0));
+}
+
+TEST(RandomStart, ParticlesBeyondMemoryAreToldApartFromOtherShortages)
+{
+    // The count a command line can ask for, and the particles a radius of
+    // the telegraph demonstration asks for (400 / radius).
+    const Vessel vessel(1920, 1080, 0.3f, 0.1f);
+    std::mt19937 engine(7);
+    EXPECT_THROW(randomStart(vessel, std::numeric_limits<std::size_t>::max(), 3.0f, 5.0f,
+                             sf::Color::Blue, engine),
+                 ParticlesDoNotFit);
+    const TelegraphBox box(1920, 1080, 0.4f, engine);
+    EXPECT_THROW(otherStart(box, 1e-30f, 5.0f, sf::Color::Blue, engine), ParticlesDoNotFit);
 }
 
 TEST(RandomStart, TheSameSeedGivesTheSameStart)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -18,14 +19,17 @@ namespace fs = std::filesystem;
 using StartResult = GnuplotProcess::StartResult;
 
 // Stand-in for gnuplot: notes its arguments and where its standard streams
-// lead, then runs until the test creates the file "release".
+// lead, then runs until the test creates the file "release", and ends with
+// the status written in it.
 const std::string standIn =
     "#!/bin/sh\n"
     "echo \"$# $1\" > arguments.txt\n"
     "streams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
     "echo \"$streams\" > streams.txt\n"
     "echo started >&2\n"
-    "while [ ! -e release ]; do sleep 0.01; done\n";
+    "while [ ! -e release ]; do sleep 0.01; done\n"
+    "status=$(cat release)\n"
+    "exit \"${status:-0}\"\n";
 
 class GnuplotProcessTest : public testing::Test {
 protected:
@@ -36,7 +40,7 @@ protected:
         fs::permissions(gnuplotProgramPath, fs::perms::owner_all);
     }
 
-    static void release() { writeFile("release", ""); }
+    static void release(const std::string& status = "") { writeFile("release", status); }
 
     RunFolder folder;
 };
@@ -99,6 +103,32 @@ TEST_F(GnuplotProcessTest, AFinishedGnuplotIsReapedAtTheNextStart)
     EXPECT_EQ(gnuplot.start(), StartResult::Started);
     EXPECT_FALSE(isOurUnreapedChild(first));
     EXPECT_EQ(gnuplot.waitForExit(), 0);
+}
+
+TEST_F(GnuplotProcessTest, TellsHowTheLastGnuplotEndedOnceReaped)
+{
+    GnuplotProcess gnuplot(decayScriptPath);
+    EXPECT_EQ(gnuplot.lastExitStatus(), std::nullopt) << "none has run";
+
+    ASSERT_EQ(gnuplot.start(), StartResult::Started);
+    EXPECT_EQ(gnuplot.lastExitStatus(), std::nullopt) << "it runs";
+    release("1");  // as gnuplot ends a script it rejects
+    waitUntilZombie(gnuplot.processId());
+    EXPECT_FALSE(gnuplot.isRunning());
+    EXPECT_EQ(gnuplot.lastExitStatus(), 1);
+
+    fs::remove("release");
+    ASSERT_EQ(gnuplot.start(), StartResult::Started);
+    EXPECT_EQ(gnuplot.lastExitStatus(), std::nullopt) << "the next one runs";
+    release("0");
+    EXPECT_EQ(gnuplot.waitForExit(), 0);
+    EXPECT_EQ(gnuplot.lastExitStatus(), 0);
+
+    fs::remove("release");
+    ASSERT_EQ(gnuplot.start(), StartResult::Started);
+    kill(gnuplot.processId(), SIGKILL);
+    EXPECT_EQ(gnuplot.waitForExit(), -1);
+    EXPECT_EQ(gnuplot.lastExitStatus(), -1) << "ended by a signal";
 }
 
 TEST_F(GnuplotProcessTest, DestructionReapsAFinishedGnuplotWithoutWaiting)

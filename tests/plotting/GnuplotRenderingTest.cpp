@@ -118,6 +118,11 @@ std::vector<RenderCase> renderCases()
 {
     const float infinity = std::numeric_limits<float>::infinity();
     return {
+        // The first passes, before the elapsed time makes a range of its own.
+        {"DecayFirstPass", decayScriptPath, decayScript(100, 100.0f, 0, frameRate, notFitted)},
+        {"ArrivalFirstPass", arrivalScriptPath, arrivalScript(0.0f, 0, frameRate, notFitted)},
+        {"TelegraphFirstSecond", telegraphScriptPath, telegraphScript(0, frameRate)},
+        {"TelegraphSecondSecond", telegraphScriptPath, telegraphScript(45, frameRate)},
         {"DecayBeforeTheFit", decayScriptPath, decayScript(100, 53.0f, 140, frameRate, notFitted)},
         {"DecayFitted", decayScriptPath, decayScript(100, 21.0f, 300, frameRate, 0.0905f)},
         {"DecayNegativeZero", decayScriptPath, decayScript(100, 100.0f, 300, frameRate, -0.0f)},

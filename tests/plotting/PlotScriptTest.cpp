@@ -124,7 +124,9 @@ std::vector<VariableLinesCase> countScriptCases()
 {
     return {
         {"DecayFirstPass", decayScript(1000, 1000.0f, 0, frameRate, notFitted),
-         "set yrange[990:1000]", "set xrange[0:0]", dataOnlyPlot},
+         "set yrange[990:1000]", "set xrange[0:1]", dataOnlyPlot},
+        {"DecayFirstFrame", decayScript(1000, 1000.0f, 1, frameRate, notFitted),
+         "set yrange[990:1000]", "set xrange[0:0.0333333]", dataOnlyPlot},
         {"DecayNearlyEmpty", decayScript(100, 5.0f, 3020, frameRate, 0.0905f),
          "set yrange[-5:100]", "set xrange[0:100.667]",
          "plot 100 * exp(-0.0905 * x) with linespoints linestyle 2 notitle, " + countData},
@@ -142,7 +144,7 @@ std::vector<VariableLinesCase> countScriptCases()
         {"DecayNotANumber", decayScript(0, 0.0f, 160, frameRate, notANumber),
          "set yrange[-10:0]", "set xrange[0:5.33333]", dataOnlyPlot},
         {"ArrivalFirstPass", arrivalScript(0.0f, 0, frameRate, notFitted),
-         "set yrange[0:10]", "set xrange[0:0]", dataOnlyPlot},
+         "set yrange[0:10]", "set xrange[0:1]", dataOnlyPlot},
         {"ArrivalFitted", arrivalScript(37.0f, 300, frameRate, 3.375f),
          "set yrange[0:47]", "set xrange[0:10]",
          "plot 3.375 * x with linespoints linestyle 2 notitle, " + countData},
@@ -177,10 +179,12 @@ TEST_P(TelegraphTimeRange, ShowsTheLastWholeSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, TelegraphTimeRange, testing::Values(
-    SignalRangeCase{0, "set xrange [1:0]"},
-    SignalRangeCase{29, "set xrange [1:0]"},
-    SignalRangeCase{30, "set xrange [1:1]"},
-    SignalRangeCase{59, "set xrange [1:1]"},
+    // Before two whole seconds the range would be reversed or empty.
+    SignalRangeCase{0, "set xrange [0:1]"},
+    SignalRangeCase{29, "set xrange [0:1]"},
+    SignalRangeCase{30, "set xrange [0:1]"},
+    SignalRangeCase{59, "set xrange [0:1]"},
+    SignalRangeCase{60, "set xrange [1:2]"},
     SignalRangeCase{1800, "set xrange [1:60]"},
     SignalRangeCase{1859, "set xrange [2:61]"},
     SignalRangeCase{3000, "set xrange [41:100]"}));
