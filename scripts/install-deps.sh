@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-dev
   gnuplot-nox
   xvfb xdotool x11-utils imagemagick
+  stress-ng
   fonts-liberation
   dpkg-dev librsvg2-bin lintian desktop-file-utils
 )

@@ -21,4 +21,27 @@ void clickButton(sf::Vector2f position, sf::Vector2f size)
     click(static_cast<int>(position.x + size.x / 2), static_cast<int>(position.y + size.y / 2));
 }
 
+bool showsPaused(const sf::Image& screen, const WindowLayout& layout)
+{
+    return near(pixel(screen, layout.pauseButton.x - 4,
+                      layout.pauseButton.y + layout.buttonSize.y / 2),
+                pausedButtonOutline);
+}
+
+double plotLineShare(const sf::Image& screen, const WindowLayout& layout)
+{
+    constexpr int antialiasTolerance = 40;
+    return shareOfColour(screen, layout.plotAreaPosition, layout.plotAreaSize, plotLine,
+                         antialiasTolerance);
+}
+
+bool pauseAndWaitUntilShown(const fs::path& screenshotFile, const WindowLayout& layout)
+{
+    clickButton(layout.pauseButton, layout.buttonSize);
+    return waitForScreen(
+               screenshotFile, [&](const sf::Image& s) { return showsPaused(s, layout); },
+               generousDeadline)
+        .has_value();
+}
+
 }  // namespace e2e

@@ -5,15 +5,30 @@
 
 #include "WindowLayout.h"
 
+#include <SFML/Graphics/Image.hpp>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+namespace fs = std::filesystem;
 
 // `arguments` as the program gets them after its name: the mode first.
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments);
 
 // A click in the middle of a button.
 void clickButton(sf::Vector2f position, sf::Vector2f size);
+
+// The Pause button wears its paused (blue) outline on the screen: the window
+// thread has taken the click and stopped the animation.
+bool showsPaused(const sf::Image& screen, const WindowLayout& layout);
+
+// The share of the plot area that gnuplot's data line covers on the screen.
+double plotLineShare(const sf::Image& screen, const WindowLayout& layout);
+
+// Clicks Pause and waits until the window shows the animation paused.
+bool pauseAndWaitUntilShown(const fs::path& screenshotFile, const WindowLayout& layout);
 
 }  // namespace e2e

@@ -45,6 +45,18 @@ RuntimeCopy::~RuntimeCopy()
     fs::remove_all(root, ignored);
 }
 
+void RuntimeCopy::wrapPlottingProgram(const std::string& shellLines) const
+{
+    const fs::path gnuplot = root / "src/animation_part/gnuplot/bin/gnuplot";
+    const fs::path real = fs::canonical(gnuplot);
+    fs::remove(gnuplot);
+    std::ofstream(gnuplot, std::ios::binary)
+        << "#!/bin/sh\n" << shellLines << "\nexec '" << real.string() << "' \"$@\"\n";
+    fs::permissions(gnuplot, fs::perms::owner_all | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+}
+
 Process::Process(const fs::path& workingDirectory, const std::string& program,
                  const std::vector<std::string>& arguments, const fs::path& outputDirectory)
 {
@@ -110,6 +122,26 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         std::this_thread::sleep_for(50ms);
     }
     return true;
+}
+
+bool waitForRewrites(const fs::path& file, int count, std::chrono::milliseconds timeout)
+{
+    const auto modified = [&] {
+        std::error_code ignored;
+        return fs::last_write_time(file, ignored);
+    };
+    auto seen = modified();
+    int rewrites = 0;
+    return waitUntil(
+        [&] {
+            const auto now = modified();
+            if (now != seen) {
+                seen = now;
+                ++rewrites;
+            }
+            return rewrites >= count;
+        },
+        timeout);
 }
 
 std::string run(const std::string& command)
@@ -197,7 +229,7 @@ std::optional<Window> waitForWindow(const std::string& className, std::chrono::m
                 window = again;
             return settled;
         },
-        2s);
+        10s);
     return window;
 }
 
@@ -226,6 +258,16 @@ sf::Image screenshot(const fs::path& file)
     sf::Image image;
     image.loadFromFile(file.string());
     return image;
+}
+
+std::optional<sf::Image> waitForScreen(const fs::path& file,
+                                       const std::function<bool(const sf::Image&)>& shows,
+                                       std::chrono::milliseconds timeout)
+{
+    std::optional<sf::Image> shot;
+    if (!waitUntil([&] { return shows(*(shot = screenshot(file))); }, timeout))
+        return std::nullopt;
+    return shot;
 }
 
 sf::Color overWhite(sf::Color tint)

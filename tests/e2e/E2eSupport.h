@@ -31,6 +31,10 @@ public:
     const fs::path& dir() const { return root; }
     fs::path operator/(const std::string& relative) const { return root / relative; }
 
+    // Puts a shell script in the plotting program's place that runs
+    // `shellLines` in the run-time folder and then the real gnuplot.
+    void wrapPlottingProgram(const std::string& shellLines) const;
+
 private:
     fs::path root;
 };
@@ -62,6 +66,14 @@ private:
 // Waits until `condition` holds, checking every 50 ms; false after `timeout`.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
+// How long a test waits for a state of a program that a loaded machine
+// (sanitizer builds, other processes on every core) reaches only slowly.
+inline constexpr std::chrono::milliseconds generousDeadline = 120s;
+
+// Waits until `file` has been written `count` more times (its modification
+// time has moved on that often): the program has gone on working meanwhile.
+bool waitForRewrites(const fs::path& file, int count, std::chrono::milliseconds timeout);
+
 // The output of a command run through the shell (the test's own fixed commands).
 std::string run(const std::string& command);
 
@@ -84,6 +96,12 @@ void pressKey(const std::string& key);
 
 // A screenshot of the whole display.
 sf::Image screenshot(const fs::path& file);
+
+// Takes screenshots until one `shows` what is looked for, and gives it;
+// nothing when none has by `timeout`.
+std::optional<sf::Image> waitForScreen(const fs::path& file,
+                                       const std::function<bool(const sf::Image&)>& shows,
+                                       std::chrono::milliseconds timeout);
 
 // The colours of the simulation window.
 inline const std::string simulationProgram = "Service/Molsim_project";

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <dirent.h>
 #include <fstream>
@@ -65,11 +66,6 @@ std::vector<Child> childrenOf(pid_t parent)
     return children;
 }
 
-void writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 struct Record {
     double time;
     double value;
@@ -122,24 +118,31 @@ protected:
     fs::path decayRecords() const { return part("statistics.dat"); }
     fs::path telegraphRecords() const { return part("statistics_mode2.dat"); }
     fs::path plotImage() const { return part("plots/gnuplot.png"); }
+    fs::path script(const std::vector<std::string>& arguments) const
+    {
+        return part("gnuscript_mode" + arguments[0] + ".txt");
+    }
+
+    // The end of the x range of the last script written: the seconds of
+    // animation the run has made (whole seconds in the telegraph demonstration).
+    double scriptTime(const std::vector<std::string>& arguments) const
+    {
+        const std::string text = readFile(script(arguments));
+        const auto range = text.find("set xrange");
+        const auto colon = text.find(':', range);
+        return range == std::string::npos || colon == std::string::npos
+                   ? 0.0
+                   : std::atof(text.c_str() + colon + 1);
+    }
 
     // The plotting program replaced by one that waits a second before each picture.
-    void slowDownPlotting()
-    {
-        const fs::path gnuplot = part("gnuplot/bin/gnuplot");
-        const fs::path real = fs::canonical(gnuplot);
-        fs::remove(gnuplot);
-        writeText(gnuplot, "#!/bin/sh\nsleep 1\nexec '" + real.string() + "' \"$@\"\n");
-        fs::permissions(gnuplot, fs::perms::owner_all | fs::perms::group_read |
-                                     fs::perms::group_exec | fs::perms::others_read |
-                                     fs::perms::others_exec);
-    }
+    void slowDownPlotting() { runtime.wrapPlottingProgram("sleep 1"); }
 
     // Ends the run with Escape: status 0, and the records as they were at the end.
     std::string closeAndKeepRecords(Process& sim, const fs::path& records)
     {
         pressKey("Escape");
-        EXPECT_EQ(sim.waitForExit(10s), 0) << sim.standardError();
+        EXPECT_EQ(sim.waitForExit(30s), 0) << sim.standardError();
         return readFile(records);
     }
 };
@@ -148,8 +151,9 @@ TEST_F(FaultEndToEnd, ASlowPlottingProgramNeitherSlowsTheAnimationNorPilesUp)
 {
     slowDownPlotting();
     Process sim(runtime.dir(), simulationProgram, telegraphDefaults);
-    ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
-    ASSERT_TRUE(waitUntil([&] { return readLines(telegraphRecords()).size() >= 3; }, 30s));
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+    ASSERT_TRUE(
+        waitUntil([&] { return readLines(telegraphRecords()).size() >= 3; }, generousDeadline));
 
     const auto start = Clock::now();
     const double firstTime = lastTime(telegraphRecords());
@@ -198,10 +202,12 @@ TEST_P(MissingPlotFiles, TheAnimationRunsWithoutPlotAndLabels)
     fs::remove(part("plots/blank_img.png"));
     fs::remove(part("arial.ttf"));
     Process sim(runtime.dir(), simulationProgram, GetParam().arguments);
-    ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
-    EXPECT_TRUE(waitUntil([&] { return readLines(part(GetParam().records)).size() >= 5; }, 30s))
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+    EXPECT_TRUE(waitUntil([&] { return readLines(part(GetParam().records)).size() >= 5; },
+                          generousDeadline))
         << "the animation runs and records";
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(waitForRewrites(script(GetParam().arguments), 3, generousDeadline))
+        << "the plot refresher runs on";
     closeAndKeepRecords(sim, part(GetParam().records));
 
     const std::string out = sim.standardOutput();
@@ -211,6 +217,8 @@ TEST_P(MissingPlotFiles, TheAnimationRunsWithoutPlotAndLabels)
     const std::string description = out.substr(at + problem.size(), out.find('\n', at) - at - problem.size());
     EXPECT_NE(description.find("blank_img.png"), std::string::npos) << description;
     EXPECT_FALSE(fs::exists(plotImage())) << "nothing drew a plot";
+    EXPECT_NE(sim.standardError().find("Failed to load font"), std::string::npos)
+        << "the graphics library's own messages still reach standard error";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,13 +243,14 @@ TEST_P(BlockedRecords, AreDroppedSilentlyAndResumeOnceTheFileCanBeOpened)
     const fs::path records = part(c.records);
     fs::create_directory(records);  // a directory where the file belongs
     Process sim(runtime.dir(), simulationProgram, c.arguments);
-    ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+    // Several counting ticks go by while the file cannot be opened.
+    ASSERT_TRUE(waitUntil([&] { return scriptTime(c.arguments) >= 3.0; }, generousDeadline));
     ASSERT_TRUE(fs::is_directory(records));
     ASSERT_TRUE(fs::is_empty(records));
 
     fs::remove(records);
-    EXPECT_TRUE(waitUntil([&] { return readLines(records).size() >= 6; }, 30s))
+    EXPECT_TRUE(waitUntil([&] { return readLines(records).size() >= 6; }, generousDeadline))
         << "recording resumes by itself";
     const std::string text = closeAndKeepRecords(sim, records);
     EXPECT_EQ(sim.standardError().find("statistics"), std::string::npos) << sim.standardError();
@@ -267,6 +276,30 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST_F(FaultEndToEnd, AWindowThreadThatCannotStartEndsTheRunWithAMessage)
+{
+    // With a stack limit this large, no thread's stack can be mapped.
+    const std::string command = "ulimit -s 100000000 && exec " + simulationProgram + " 2 25 20 0.4";
+    Process sim(runtime.dir(), "/bin/sh", {"-c", command});
+    EXPECT_EQ(sim.waitForExit(30s), 1);
+    const std::string error = sim.standardError();
+    EXPECT_EQ(error.rfind("Molsim_project: the window thread could not be started: ", 0), 0u)
+        << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_FALSE(windowExists("Molsim_project"));
+}
+
+TEST_F(FaultEndToEnd, ParticlesBeyondMemoryAreReportedAsTheArgumentThatAsksForThem)
+{
+    // 400 / radius other particles: more than any memory holds.
+    Process sim(runtime.dir(), simulationProgram, {"2", "1e-30", "20", "0.4"});
+    EXPECT_EQ(sim.waitForExit(30s), 2);
+    EXPECT_EQ(sim.standardError(),
+              "Molsim_project: argument 2 (\"1e-30\") asks for more particles than fit in "
+              "memory\n");
+    EXPECT_FALSE(windowExists("Molsim_project"));
+}
+
 // Closing the window at the awkward moments of a decay run.
 class Closing : public FaultEndToEnd {
 protected:
@@ -275,19 +308,22 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(waitForWindow("Molsim_project", 30s)) << sim.standardError();
-        ASSERT_TRUE(waitUntil([&] { return readLines(decayRecords()).size() >= 5; }, 30s));
+        ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+        ASSERT_TRUE(
+            waitUntil([&] { return readLines(decayRecords()).size() >= 5; }, generousDeadline));
     }
 
-    // Status 0 within a refresh cycle or so, the last record complete, and
-    // nothing written once the program has ended.
-    void expectCleanEnd()
+    // Status 0, the last record complete, and nothing written once the
+    // program has ended. Gives the moment the end was seen.
+    Clock::time_point expectCleanEnd()
     {
-        EXPECT_EQ(sim.waitForExit(3s), 0) << sim.standardError();
+        EXPECT_EQ(sim.waitForExit(30s), 0) << sim.standardError();
+        const Clock::time_point ended = Clock::now();
         const std::string atEnd = readFile(decayRecords());
         expectCompleteDecayRecords(atEnd);
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(readFile(decayRecords()), atEnd) << "nothing written after the end";
+        return ended;
     }
 };
 
@@ -295,9 +331,9 @@ TEST_F(Closing, DuringTheRefreshersSleep)
 {
     // A new picture has just been loaded: the refresher sleeps for the next 500 ms.
     const auto modified = [&] { return fs::last_write_time(plotImage()); };
-    ASSERT_TRUE(waitUntil([&] { return fs::exists(plotImage()); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(plotImage()); }, generousDeadline));
     const auto before = modified();
-    ASSERT_TRUE(waitUntil([&] { return modified() != before; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return modified() != before; }, generousDeadline));
     std::this_thread::sleep_for(150ms);
     pressKey("Escape");
     expectCleanEnd();
@@ -305,8 +341,8 @@ TEST_F(Closing, DuringTheRefreshersSleep)
 
 TEST_F(Closing, WhilePaused)
 {
-    clickButton(layout.pauseButton, layout.buttonSize);
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(pauseAndWaitUntilShown(runtime / "paused.png", layout));
+    ASSERT_TRUE(waitForRewrites(script(decayDefaults), 2, generousDeadline));
     pressKey("Escape");
     expectCleanEnd();
 }
@@ -326,11 +362,14 @@ TEST_F(Closing, BackClickedDuringACountingTick)
         seenAt + std::chrono::duration_cast<Clock::duration>(
                      std::chrono::duration<double>(decayTickSeconds)) - clickLead);
     clickButton(layout.backButton, layout.buttonSize);
-    expectCleanEnd();
-    // The run ended at the tick the click was aimed at or just before it.
+    const double secondsToEnd = std::chrono::duration<double>(expectCleanEnd() - seenAt).count();
+    // The run ended at the tick the click was aimed at or just before it. A
+    // busy machine may take the click later, but the animation never runs
+    // more than the pacer's two catch-up frames ahead of the wall clock.
+    const double catchUp = 2.0 / 30.0;
     const double lastTick = lastTime(decayRecords());
     EXPECT_GE(lastTick, tickSeen);
-    EXPECT_LE(lastTick, tickSeen + decayTickSeconds + 1e-3);
+    EXPECT_LE(lastTick, tickSeen + std::max(decayTickSeconds, secondsToEnd + catchUp) + 1e-3);
 }
 
 }  // namespace

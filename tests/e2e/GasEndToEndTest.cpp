@@ -45,30 +45,31 @@ protected:
     fs::path statistics() const { return runtime / "src/animation_part/statistics.dat"; }
     fs::path plotImage() const { return runtime / "src/animation_part/plots/gnuplot.png"; }
 
-    // Waits until gnuplot has drawn a plot of the run (a picture that is not
-    // the blank one) and the window has had time to load and show it.
-    void waitForPlot()
+    fs::path script(int mode) const
     {
-        const std::string blank = readFile(runtime / "src/animation_part/plots/blank_img.png");
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const std::string png = readFile(plotImage());
-                return png.size() > 1000 && png != blank;
-            },
-            15s));
-        std::this_thread::sleep_for(1500ms);  // three refreshes: loaded and bound
+        return runtime / ("src/animation_part/gnuscript_mode" + std::to_string(mode) + ".txt");
+    }
+
+    // Waits until the window shows a plot of the run: gnuplot's data line
+    // in the plot area. Gives that screenshot.
+    sf::Image waitForPlotShown(const std::string& name)
+    {
+        const std::optional<sf::Image> shot = waitForScreen(
+            runtime / name, [&](const sf::Image& s) { return plotLineShare(s, layout) > 0.001; },
+            generousDeadline);
+        EXPECT_TRUE(shot) << "the window shows the plot with its line";
+        return shot ? *shot : screenshot(runtime / name);
     }
 };
 
 TEST_F(GasEndToEnd, DecayShowsTheVesselThePlotAndTheButtonsThenBackEndsIt)
 {
     Process sim(runtime.dir(), program, decayDefaults);
-    const auto window = waitForWindow("Molsim_project", 10s);
+    const auto window = waitForWindow("Molsim_project", generousDeadline);
     ASSERT_TRUE(window) << sim.standardError();
     expectFullScreenWindow(*window, "Режим 1");
 
-    waitForPlot();
-    const sf::Image shot = screenshot(runtime / "decay.png");
+    const sf::Image shot = waitForPlotShown("decay.png");
     ASSERT_EQ(shot.getSize(), sf::Vector2u(W, H));
 
     // The large volume's bottom wall and the small volume's upper-left side.
@@ -102,10 +103,10 @@ TEST_F(GasEndToEnd, DecayShowsTheVesselThePlotAndTheButtonsThenBackEndsIt)
         return shareOfColour(shot, layout.plotAreaPosition, layout.plotAreaSize, c, 40);
     };
     EXPECT_GT(area(sf::Color::White), 0.6);
-    EXPECT_GT(area(plotLine), 0.001);
+    EXPECT_GT(plotLineShare(shot, layout), 0.001);
 
     clickButton(layout.backButton, layout.buttonSize);
-    EXPECT_EQ(sim.waitForExit(3s), 0);
+    EXPECT_EQ(sim.waitForExit(30s), 0);
     EXPECT_FALSE(windowExists("Molsim_project"));
     EXPECT_EQ(sim.standardOutput().substr(0, 10), "1080 1920\n");
 
@@ -123,57 +124,56 @@ TEST_F(GasEndToEnd, DecayShowsTheVesselThePlotAndTheButtonsThenBackEndsIt)
 TEST_F(GasEndToEnd, ArrivalFitsItsLineAndEscapeEndsIt)
 {
     Process sim(runtime.dir(), program, arrivalDefaults);
-    const auto window = waitForWindow("Molsim_project", 10s);
+    const auto window = waitForWindow("Molsim_project", generousDeadline);
     ASSERT_TRUE(window) << sim.standardError();
     EXPECT_EQ(window->title, "Режим 3");
 
-    const fs::path script = runtime / "src/animation_part/gnuscript_mode3.txt";
     EXPECT_TRUE(waitUntil(
-        [&] { return readFile(script).find(" * x with linespoints linestyle 2") != std::string::npos; },
-        20s))
+        [&] {
+            return readFile(script(3)).find(" * x with linespoints linestyle 2") !=
+                   std::string::npos;
+        },
+        generousDeadline))
         << "the line k * x is plotted once fitted";
 
     pressKey("Escape");
-    EXPECT_EQ(sim.waitForExit(3s), 0);
+    EXPECT_EQ(sim.waitForExit(30s), 0);
     expectCountRecords(readLines(statistics()), "0 0");
-    EXPECT_EQ(readLines(script)[11].rfind("set yrange[0:", 0), 0u);
+    EXPECT_EQ(readLines(script(3))[11].rfind("set yrange[0:", 0), 0u);
 }
 
 TEST_F(GasEndToEnd, PauseStopsTheRecordsAndClosingWhilePausedEndsTheRun)
 {
     Process sim(runtime.dir(), program, decayDefaults);
-    ASSERT_TRUE(waitForWindow("Molsim_project", 10s)) << sim.standardError();
-    ASSERT_TRUE(waitUntil([&] { return readLines(statistics()).size() >= 5; }, 10s));
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+    ASSERT_TRUE(
+        waitUntil([&] { return readLines(statistics()).size() >= 5; }, generousDeadline));
 
-    clickButton(layout.pauseButton, layout.buttonSize);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(pauseAndWaitUntilShown(runtime / "paused.png", layout));
     const std::size_t linesWhenPaused = readLines(statistics()).size();
-    const sf::Image paused = screenshot(runtime / "paused.png");
-    EXPECT_TRUE(near(pixel(paused, layout.pauseButton.x - 4,
-                           layout.pauseButton.y + layout.buttonSize.y / 2),
-                     pausedButtonOutline));
-    std::this_thread::sleep_for(2s);
+    // Four plot refreshes, two seconds of the program's own time, while paused.
+    ASSERT_TRUE(waitForRewrites(script(1), 4, generousDeadline));
     EXPECT_EQ(readLines(statistics()).size(), linesWhenPaused) << "nothing is recorded while paused";
 
     clickButton(layout.pauseButton, layout.buttonSize);  // resume
-    ASSERT_TRUE(waitUntil([&] { return readLines(statistics()).size() > linesWhenPaused + 2; }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return readLines(statistics()).size() > linesWhenPaused + 2; },
+                          generousDeadline));
     expectCountRecords(readLines(statistics()), "0 1000");  // no gap in the times
 
-    clickButton(layout.pauseButton, layout.buttonSize);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(pauseAndWaitUntilShown(runtime / "paused-again.png", layout));
     pressKey("Escape");
-    EXPECT_EQ(sim.waitForExit(3s), 0);
+    EXPECT_EQ(sim.waitForExit(30s), 0);
     EXPECT_FALSE(windowExists("Molsim_project"));
 }
 
 TEST_F(GasEndToEnd, AWrongCommandLineOpensNoWindow)
 {
     Process quiet(runtime.dir(), program, {"1", "1000", "3"});
-    EXPECT_EQ(quiet.waitForExit(5s), 0);
+    EXPECT_EQ(quiet.waitForExit(30s), 0);
     EXPECT_EQ(quiet.standardOutput(), "");
 
     Process unusable(runtime.dir(), program, {"1", "lots", "3", "5", "0.2", "0.05"});
-    EXPECT_EQ(unusable.waitForExit(5s), 2);
+    EXPECT_EQ(unusable.waitForExit(30s), 2);
     EXPECT_NE(unusable.standardError().find("argument 2"), std::string::npos);
     EXPECT_FALSE(windowExists("Molsim_project"));
 }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace {
 
@@ -41,6 +40,11 @@ protected:
     {
         return readLines(runtime / "src/animation_part" / GetParam().statisticsFile).size();
     }
+
+    fs::path script() const
+    {
+        return runtime / ("src/animation_part/gnuscript_mode" + GetParam().arguments[0] + ".txt");
+    }
 };
 
 TEST_P(RunControlEndToEnd, RunsPausesResumesAndClosesWithStatusZero)
@@ -49,21 +53,20 @@ TEST_P(RunControlEndToEnd, RunsPausesResumesAndClosesWithStatusZero)
     const WindowLayout layout = layoutOfRun(c.arguments);
     Process sim(runtime.dir(), simulationProgram, c.arguments);
     // Sanitized programs start slowly.
-    ASSERT_TRUE(waitForWindow("Molsim_project", 60s)) << sim.standardError();
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
 
-    // Several seconds of animation: records written, the plot drawn.
-    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 5; }, 60s)) << sim.standardError();
-    std::this_thread::sleep_for(3s);
+    // Several seconds of animation: records written, the plot refreshed.
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 12; }, generousDeadline))
+        << sim.standardError();
+    ASSERT_TRUE(waitForRewrites(script(), 4, generousDeadline));
 
-    clickButton(layout.pauseButton, layout.buttonSize);
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(pauseAndWaitUntilShown(runtime / "paused.png", layout));
     const std::size_t whilePaused = recordCount();
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(waitForRewrites(script(), 4, generousDeadline));
     EXPECT_EQ(recordCount(), whilePaused) << "nothing is recorded while paused";
 
     clickButton(layout.pauseButton, layout.buttonSize);  // resume
-    EXPECT_TRUE(waitUntil([&] { return recordCount() > whilePaused + 2; }, 60s));
-    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(waitUntil([&] { return recordCount() > whilePaused + 6; }, generousDeadline));
 
     if (c.closing == Closing::Back)
         clickButton(layout.backButton, layout.buttonSize);

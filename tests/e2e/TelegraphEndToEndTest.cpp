@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -108,21 +109,22 @@ protected:
     fs::path countFile() const { return runtime / "src/animation_part/statistics.dat"; }
     fs::path plotImage() const { return runtime / "src/animation_part/plots/gnuplot.png"; }
 
-    // Waits until gnuplot has drawn a plot of the run with both sides in it,
-    // and the window has had time to load and show it.
-    void waitForBothSidesPlotted()
+    fs::path script() const { return runtime / "src/animation_part/gnuscript_mode2.txt"; }
+
+    // Waits until the tracked particle has been on both sides and the window
+    // shows a plot of the run: gnuplot's data line in the plot area. Gives
+    // that screenshot.
+    sf::Image waitForBothSidesPlotted(const std::string& name)
     {
-        ASSERT_TRUE(waitUntil(
-            [&] { return valuesOf(parseSignal(readLines(signalFile()))).size() == 2; }, 60s))
+        EXPECT_TRUE(waitUntil(
+            [&] { return valuesOf(parseSignal(readLines(signalFile()))).size() == 2; },
+            generousDeadline))
             << "the tracked particle passes the hole";
-        const std::string blank = readFile(runtime / "src/animation_part/plots/blank_img.png");
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const std::string png = readFile(plotImage());
-                return png.size() > 1000 && png != blank;
-            },
-            15s));
-        std::this_thread::sleep_for(1s);  // ten refreshes: loaded and bound
+        const std::optional<sf::Image> shot = waitForScreen(
+            runtime / name, [&](const sf::Image& s) { return plotLineShare(s, layout) > 0.002; },
+            generousDeadline);
+        EXPECT_TRUE(shot) << "the window shows the plot with its line";
+        return shot ? *shot : screenshot(runtime / name);
     }
 };
 
@@ -153,12 +155,11 @@ TEST_F(TelegraphEndToEnd, ShowsTheBoxAndTheSignalThenBackEndsIt)
     const std::string counts = "0 1000\n0.666667 990\n";
     writeText(countFile(), counts);
     Process sim(runtime.dir(), program, telegraphDefaults);
-    const auto window = waitForWindow("Molsim_project", 10s);
+    const auto window = waitForWindow("Molsim_project", generousDeadline);
     ASSERT_TRUE(window) << sim.standardError();
     expectFullScreenWindow(*window, "Режим 2");
 
-    waitForBothSidesPlotted();
-    const sf::Image shot = screenshot(runtime / "telegraph.png");
+    const sf::Image shot = waitForBothSidesPlotted("telegraph.png");
     ASSERT_EQ(shot.getSize(), sf::Vector2u(W, H));
 
     // The four outer walls, and the partition with its one hole.
@@ -194,13 +195,15 @@ TEST_F(TelegraphEndToEnd, ShowsTheBoxAndTheSignalThenBackEndsIt)
         return shareOfColour(shot, layout.plotAreaPosition, layout.plotAreaSize, c, 40);
     };
     EXPECT_GT(area(sf::Color::White), 0.6);
-    EXPECT_GT(area(plotLine), 0.002);
+    EXPECT_GT(plotLineShare(shot, layout), 0.002);
 
     clickButton(layout.backButton, layout.buttonSize);
     const auto clicked = std::chrono::steady_clock::now();
-    EXPECT_EQ(sim.waitForExit(3s), 0);
-    // A frame to see the click, a refresh period to notice the closed window.
-    EXPECT_LT(std::chrono::steady_clock::now() - clicked, 1s);
+    EXPECT_EQ(sim.waitForExit(30s), 0);
+    // A frame to see the click and a refresh period of 100 ms to notice the
+    // closed window, with room for a busy machine: far less than the run's
+    // 30 s of exit allowance, which a refresher that missed the close would use.
+    EXPECT_LT(std::chrono::steady_clock::now() - clicked, 10s);
     EXPECT_FALSE(windowExists("Molsim_project"));
     EXPECT_EQ(sim.standardOutput(), "");
 
@@ -209,37 +212,62 @@ TEST_F(TelegraphEndToEnd, ShowsTheBoxAndTheSignalThenBackEndsIt)
     EXPECT_EQ(valuesOf(signal), (std::set<int>{1, -1}));
     EXPECT_EQ(readFile(countFile()), counts) << "the count file is not the telegraph's";
 
-    const std::vector<std::string> script =
-        readLines(runtime / "src/animation_part/gnuscript_mode2.txt");
-    ASSERT_EQ(script.size(), 12u);
-    EXPECT_EQ(script[8].rfind("set xrange [", 0), 0u);
-    EXPECT_EQ(script[9],
+    const std::vector<std::string> lines = readLines(script());
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[8].rfind("set xrange [", 0), 0u);
+    EXPECT_EQ(lines[9],
               "plot \"./src/animation_part/statistics_mode2.dat\" with linespoints linestyle 1 "
               "notitle");
+}
+
+TEST_F(TelegraphEndToEnd, NoPlotShowsTheLastRunsSignalAndStandardErrorStaysEmpty)
+{
+    // The signal an earlier run left, at a time this run does not reach.
+    const std::string leftOver = "12345 1\n12345 -1\n";
+    writeText(signalFile(), leftOver);
+    // Each gnuplot notes the signal it is about to read.
+    runtime.wrapPlottingProgram(
+        "cat ./src/animation_part/statistics_mode2.dat >> read-by-gnuplot.txt\n"
+        "echo gnuplot >> read-by-gnuplot.txt");
+    const auto gnuplotRuns = [&] {
+        const std::vector<std::string> lines = readLines(runtime / "read-by-gnuplot.txt");
+        return std::count(lines.begin(), lines.end(), "gnuplot");
+    };
+
+    Process sim(runtime.dir(), program, telegraphDefaults);
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+    // Three seconds of refreshes at least, into plots drawn from the run's signal.
+    ASSERT_TRUE(waitUntil([&] { return gnuplotRuns() >= 30; }, generousDeadline));
+    pressKey("Escape");
+    EXPECT_EQ(sim.waitForExit(30s), 0);
+
+    EXPECT_EQ(readFile(runtime / "read-by-gnuplot.txt").find("12345"), std::string::npos)
+        << "a plot read the last run's signal";
+    EXPECT_EQ(sim.standardError(), "") << "no picture is loaded half written";
+    EXPECT_EQ(sim.standardOutput(), "");
 }
 
 TEST_F(TelegraphEndToEnd, PauseStopsTheSignalAndEscapeEndsThePausedRun)
 {
     writeText(signalFile(), "left over from an earlier run\n");
     Process sim(runtime.dir(), program, {"2", "5", "3", "0.1"});
-    ASSERT_TRUE(waitForWindow("Molsim_project", 10s)) << sim.standardError();
-    ASSERT_TRUE(waitUntil([&] { return readLines(signalFile()).size() >= 6; }, 10s));
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+    ASSERT_TRUE(waitUntil([&] { return readLines(signalFile()).size() >= 6; }, generousDeadline));
 
-    clickButton(layout.pauseButton, layout.buttonSize);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(pauseAndWaitUntilShown(runtime / "paused.png", layout));
     const std::size_t linesWhenPaused = readLines(signalFile()).size();
-    std::this_thread::sleep_for(1500ms);
+    // Fifteen plot refreshes, a second and a half of the program's own time, while paused.
+    ASSERT_TRUE(waitForRewrites(script(), 15, generousDeadline));
     EXPECT_EQ(readLines(signalFile()).size(), linesWhenPaused) << "nothing is recorded while paused";
 
     clickButton(layout.pauseButton, layout.buttonSize);  // resume
-    ASSERT_TRUE(
-        waitUntil([&] { return readLines(signalFile()).size() > linesWhenPaused + 3; }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return readLines(signalFile()).size() > linesWhenPaused + 3; },
+                          generousDeadline));
     expectTelegraphRecords(parseSignal(readLines(signalFile())));  // no gap, nothing left over
 
-    clickButton(layout.pauseButton, layout.buttonSize);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(pauseAndWaitUntilShown(runtime / "paused-again.png", layout));
     pressKey("Escape");
-    EXPECT_EQ(sim.waitForExit(3s), 0);
+    EXPECT_EQ(sim.waitForExit(30s), 0);
     EXPECT_FALSE(windowExists("Molsim_project"));
 }
 

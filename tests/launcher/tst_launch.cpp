@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLCDNumber>
 #include <QLocale>
 #include <QRadioButton>
@@ -74,6 +75,20 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    // Whether a stand-in started in the working directory still runs.
+    bool standInRunning()
+    {
+        const QString workPath = QDir(workDir->path()).canonicalPath();
+        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile cmdline("/proc/" + pid + "/cmdline");
+            if (!cmdline.open(QIODevice::ReadOnly) ||
+                !cmdline.readAll().contains("Service/Molsim_project"))
+                continue;
+            if (QFileInfo("/proc/" + pid + "/cwd").canonicalFilePath() == workPath)
+                return true;
+        }
+        return false;
     }
     bool requireScreenHeight(int height)
     {
@@ -284,11 +299,13 @@ void TestLaunch::noModeChosenStartsNothing()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttonTexts, QStringList{QString::fromUtf8(OK)});
 
-    // Had the first press started a run, it would be recorded before or beside this one.
+    // Had the first press started a run, it would be recorded before or beside
+    // this one: a detached start has run the program by the time the press
+    // returns, so once no stand-in runs any more, every run is recorded.
     window->chooseMode(2);
     launch();
     QTRY_COMPARE(calls().size(), 1);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
     QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
 }
 
@@ -306,7 +323,9 @@ void TestLaunch::missingProgramReportsNothing()
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     window->chooseMode(2);
     launch();
-    QTest::qWait(300);
+    // The start is tried, and given up, before the press returns; a message
+    // box would have been opened by then.
+    QCoreApplication::processEvents();
     QCOMPARE(watcher.seen.size(), 0);
     QVERIFY(window->gui.isVisible());
     QCOMPARE(calls(), QStringList{});

@@ -11,14 +11,14 @@
 namespace {
 
 const char *const WINDOW_TITLE = "Режим 2";
-const int APPEAR_TIMEOUT_MS = 30000;
-const int CLOSE_TIMEOUT_MS = 10000;
+const int APPEAR_TIMEOUT_MS = 120000;
+const int CLOSE_TIMEOUT_MS = 60000;
 
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(5000);
+    process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
