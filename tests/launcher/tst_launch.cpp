@@ -367,7 +367,7 @@ void TestLaunch::runningDemonstrationStartsNothing()
     window->chooseMode(2);
     launch();
     QTRY_COMPARE(calls().size(), 1);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
     QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
 }
 

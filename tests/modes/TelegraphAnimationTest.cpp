@@ -192,9 +192,9 @@ TEST_F(TelegraphAnimationTest, TheHoleMovesFromRunToRun)
     EXPECT_TRUE(moved);
 }
 
-// The constructor says nothing, resets the plot picture and leaves the
-// statistics files to the window thread.
-TEST_F(TelegraphAnimationTest, TheConstructorLeavesTheStatisticsAlone)
+// The constructor says nothing, resets the plot picture and empties the
+// signal file before any plot can read it; the count file is not its own.
+TEST_F(TelegraphAnimationTest, TheConstructorEmptiesOnlyTheSignal)
 {
     writeFile(countStatisticsPath, "0 1000\n");
     writeFile(signalStatisticsPath, "0 1\n0.333333 1\n");
@@ -209,7 +209,8 @@ TEST_F(TelegraphAnimationTest, TheConstructorLeavesTheStatisticsAlone)
 
     EXPECT_EQ(captured.str(), "");
     EXPECT_EQ(readFile(countStatisticsPath), "0 1000\n");
-    EXPECT_EQ(readFile(signalStatisticsPath), "0 1\n0.333333 1\n");
+    EXPECT_TRUE(fs::exists(signalStatisticsPath));
+    EXPECT_EQ(readFile(signalStatisticsPath), "");
     EXPECT_EQ(readFile(plotImagePath), readFile(blankImagePath));
     EXPECT_FALSE(fs::exists(telegraphScriptPath));
 }
