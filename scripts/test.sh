@@ -64,7 +64,10 @@ echo "== The test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$root/build-asan"
 configure "$asan" -DMOLBOX_SANITIZE=address,undefined
 cmake --build "$asan" -j"$jobs"
-sanitized_ctest --test-dir "$asan" -j"$jobs"
+# The validation of the gas against kinetic theory (label "validation") is
+# the plain build's: it runs the same physics for tens of seconds of computing,
+# which the sanitizers would make minutes.
+sanitized_ctest --test-dir "$asan" -j"$jobs" -LE validation
 
 echo "== Every demonstration run, paused, resumed and closed with ThreadSanitizer"
 tsan="$root/build-tsan"

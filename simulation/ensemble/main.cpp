@@ -165,11 +165,11 @@ int runGasEnsemble(const EnsembleOptions& o, const CommandLine::GasParameters& p
     const double scale = mode.countsSmallVolume ? 1 : N;
     row(mode.coefficientName + " as the window fits it at " + number(fitTime, 3) + " s",
         fitted.empty() ? "not reached" : meanSd(meanAndSpread(fitted), 5) + " /s");
+    const std::string neverDeviate = std::to_string(runs.size() - deviations.size()) + " of " +
+                                     std::to_string(runs.size()) + " runs never deviate";
     row("time at which the window reports the deviation",
-        deviations.empty() ? "never"
-                           : meanSd(meanAndSpread(deviations), 1) + " s (" +
-                                 std::to_string(runs.size() - deviations.size()) + " of " +
-                                 std::to_string(runs.size()) + " runs never deviate)");
+        deviations.empty() ? neverDeviate
+                           : meanSd(meanAndSpread(deviations), 1) + " s (" + neverDeviate + ")");
     const TimeWindow window{rateWindowStart, fitTime};
     const double measured = mode.countsSmallVolume ? decayRateOfMean(times, band.mean, window)
                                                    : growthRateOfMean(times, band.mean, window);
