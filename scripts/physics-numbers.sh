@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Repeats every number of docs/physics.md: the ensembles behind its tables
+# and pictures, the validation tests, and the runner's speed beside the frame
+# step benchmark, measured in one go. Results go to out/physics/.
+#
+#   bash scripts/physics-numbers.sh
+#
+# Needs the build (bash scripts/build.sh or cmake --build build).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${MOLBOX_BUILD:-$root/build}"
+ensemble="$build/simulation/ensemble/molsim-ensemble"
+out="$root/out/physics"
+[ -x "$ensemble" ] || { echo "Build first: cmake --build $build" >&2; exit 1; }
+mkdir -p "$out"
+
+run() {  # name, then the runner's arguments
+  local name="$1"; shift
+  echo "== $name: molsim-ensemble $*"
+  "$ensemble" --out "$out/$name" "$@" | tee "$out/$name.txt"
+}
+
+echo "== Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# The three demonstrations at the launcher's defaults, 40 runs of 60 s.
+run decay-defaults 1 1000 3 5 0.233333 0.04998
+run arrival-defaults 3 1000 6 5 0.5 0.04998
+run telegraph-defaults --runs 40 --seconds 600 2 25 20 0.39976
+run telegraph-validation --runs 40 --seconds 600 2 5 10 0.3
+
+# Decay constant from the dilute limit to the launcher's densest gas at the
+# default small volume and hole: the first 6 s of 400 runs each.
+for r in 1 2 3; do
+  for n in 100 300 1000; do
+    run "decay-n$n-r$r" --runs 400 --seconds 6 1 "$n" "$r" 5 0.233333 0.04998
+  done
+done
+run decay-points --runs 2000 --seconds 6 1 100 0.01 5 0.233333 0.04998
+
+echo "== The validation tests"
+"$build/tests/ensemble/PhysicsValidationTest" --gtest_output="xml:$out/validation.xml"
+grep -o 'name="[a-z_]*" value="[^"]*"' "$out/validation.xml"
+
+echo "== Speed: 40 runs of 60 s at the decay defaults, beside the frame step benchmark"
+"$build/bench/MolsimBenchmarks" --benchmark_filter='FastFrameStep/1000' --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'FastFrameStep/1000_(mean|median)'
+/usr/bin/time -f "molsim-ensemble, 40 runs x 60 s: %e s wall, %U s user" \
+  "$ensemble" --out "$out/speed" 1 1000 3 5 0.233333 0.04998 >/dev/null
+echo "== load after: $(cut -d' ' -f1-3 /proc/loadavg)"
