@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsfml-dev libx11-dev
+  libsfml-dev libx11-dev libxrandr-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libbenchmark-dev clang libclang-rt-dev
   gnuplot-nox
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick
   stress-ng
   fonts-liberation
   dpkg-dev librsvg2-bin lintian desktop-file-utils

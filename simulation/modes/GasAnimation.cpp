@@ -8,8 +8,6 @@
 #include "RandomStart.h"
 #include "StatisticsFile.h"
 
-#include <SFML/Window/VideoMode.hpp>
-
 #include <iostream>
 #include <random>
 
@@ -45,8 +43,9 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
                                  float particleRadius_, float maxInitialSpeed_,
                                  float smallVolumeFraction, float holeFraction,
                                  Language language)
-    : screenWidth(sf::VideoMode::getDesktopMode().width),
-      screenHeight(sf::VideoMode::getDesktopMode().height),
+    : monitor(primaryMonitor()),
+      screenWidth(monitor.width),
+      screenHeight(monitor.height),
       particleCount(particleCount_),
       particleRadius(particleRadius_),
       maxInitialSpeed(maxInitialSpeed_),
@@ -84,7 +83,7 @@ template <class Mode>
 void GasAnimation<Mode>::runWindow()
 {
     sf::RenderWindow window;
-    openFullScreenWindow(window, fromUtf8(texts.windowTitle));
+    openFullScreenWindow(window, monitor, fromUtf8(texts.windowTitle));
     StatisticsFile statistics(countStatisticsPath);
 
     run.animate(

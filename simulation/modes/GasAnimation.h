@@ -7,6 +7,7 @@
 #include "GnuplotProcess.h"
 #include "Particle.h"
 #include "PlotView.h"
+#include "PrimaryMonitor.h"
 #include "RunControl.h"
 #include "Vessel.h"
 #include "WindowLayout.h"
@@ -34,6 +35,8 @@ public:
     // The plot refresher, run on the main thread; returns after the join.
     void refreshPlot();
 
+    // The primary monitor, which the window covers; the screen sizes are its.
+    const MonitorArea monitor;
     const std::size_t screenWidth;
     const std::size_t screenHeight;
 

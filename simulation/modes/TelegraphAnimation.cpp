@@ -5,8 +5,6 @@
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
 
-#include <SFML/Window/VideoMode.hpp>
-
 namespace {
 
 const std::chrono::milliseconds refreshPeriod{100};
@@ -41,8 +39,9 @@ TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadi
 TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,
                                        float holeFraction, Language language,
                                        std::mt19937&& engine)
-    : screenWidth(sf::VideoMode::getDesktopMode().width),
-      screenHeight(sf::VideoMode::getDesktopMode().height),
+    : monitor(primaryMonitor()),
+      screenWidth(monitor.width),
+      screenHeight(monitor.height),
       particleRadius(particleRadius_),
       speed(speed_),
       texts(demonstrationTexts(language).telegraph),
@@ -67,7 +66,7 @@ TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadi
 void TelegraphAnimation::runWindow()
 {
     sf::RenderWindow window;
-    openFullScreenWindow(window, fromUtf8(texts.windowTitle));
+    openFullScreenWindow(window, monitor, fromUtf8(texts.windowTitle));
     StatisticsFile signal(signalStatisticsPath);
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
 

@@ -3,6 +3,8 @@
 #include "E2eSupport.h"
 #include "PlacedTexts.h"
 
+#include <gtest/gtest.h>
+
 namespace e2e {
 
 namespace {
@@ -14,6 +16,16 @@ constexpr unsigned W = 1920, H = 1080;
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments)
 {
     return ::layoutOfRun(arguments, {W, H});
+}
+
+void expectVesselWalls(const sf::Image& shot, const Vessel& vessel)
+{
+    const sf::FloatRect bottom = vessel.walls[13].shape.getGlobalBounds();
+    EXPECT_TRUE(near(pixel(shot, bottom.left + bottom.width / 2, bottom.top + bottom.height / 2),
+                     wallColour));
+    const sf::Vector2f upperLeft = vessel.walls[0].shape.getTransform().transformPoint(
+        vessel.walls[0].shape.getSize() / 2.0f);
+    EXPECT_TRUE(near(pixel(shot, upperLeft.x, upperLeft.y), wallColour));
 }
 
 void clickButton(sf::Vector2f position, sf::Vector2f size)

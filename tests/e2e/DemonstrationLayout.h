@@ -3,6 +3,7 @@
 // Where the buttons of a demonstration stand on the 1920x1080 test display,
 // worked out from the command line the program was started with.
 
+#include "Vessel.h"
 #include "WindowLayout.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -17,6 +18,10 @@ namespace fs = std::filesystem;
 
 // `arguments` as the program gets them after its name: the mode first.
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments);
+
+// The vessel's walls are drawn where `vessel` has them in `shot`: the large
+// volume's bottom wall and the small volume's upper-left side.
+void expectVesselWalls(const sf::Image& shot, const Vessel& vessel);
 
 // A click in the middle of a button.
 void clickButton(sf::Vector2f position, sf::Vector2f size);

@@ -113,6 +113,44 @@ std::optional<int> Process::waitForExit(std::chrono::milliseconds timeout)
 std::string Process::standardOutput() const { return readFile(outPath); }
 std::string Process::standardError() const { return readFile(errPath); }
 
+VirtualDisplay::VirtualDisplay(unsigned width, unsigned height)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return;
+    server = fork();
+    if (server == 0) {
+        close(ready[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        const std::string fd = std::to_string(ready[1]);
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        // -noreset: a server that resets when its last client leaves drops
+        // the next client that connects meanwhile.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    // Xvfb writes its display number once it accepts clients.
+    std::string number;
+    char c = 0;
+    while (server > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ready[0]);
+    if (!number.empty())
+        display = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (server <= 0)
+        return;
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -77,6 +77,23 @@ bool waitForRewrites(const fs::path& file, int count, std::chrono::milliseconds 
 // The output of a command run through the shell (the test's own fixed commands).
 std::string run(const std::string& command);
 
+// An X server of its own (Xvfb, with RandR) with one screen of `width` x
+// `height`, on a free display number; ended with the object. `name()` is
+// ":N", or empty when the server could not start.
+class VirtualDisplay {
+public:
+    VirtualDisplay(unsigned width, unsigned height);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::string& name() const { return display; }
+
+private:
+    pid_t server = -1;
+    std::string display;
+};
+
 // The window of a program, found by its X class name (the program's name),
 // once it has settled in its place.
 struct Window {

@@ -73,12 +73,7 @@ TEST_F(GasEndToEnd, DecayShowsTheVesselThePlotAndTheButtonsThenBackEndsIt)
     ASSERT_EQ(shot.getSize(), sf::Vector2u(W, H));
 
     // The large volume's bottom wall and the small volume's upper-left side.
-    const sf::FloatRect bottom = vessel.walls[13].shape.getGlobalBounds();
-    EXPECT_TRUE(near(pixel(shot, bottom.left + bottom.width / 2, bottom.top + bottom.height / 2),
-                     wallColour));
-    const sf::Vector2f upperLeft = vessel.walls[0].shape.getTransform().transformPoint(
-        vessel.walls[0].shape.getSize() / 2.0f);
-    EXPECT_TRUE(near(pixel(shot, upperLeft.x, upperLeft.y), wallColour));
+    expectVesselWalls(shot, vessel);
     // The large volume's tint over white fills most of it.
     const sf::FloatRect large = vessel.largeVolumeShape.getGlobalBounds();
     EXPECT_GT(shareOfColour(shot, static_cast<int>(large.left + large.width / 2),
