@@ -154,7 +154,8 @@ int runGasEnsemble(const EnsembleOptions& o, const CommandLine::GasParameters& p
     const DecayTheory theory = decayTheory(vessel, p.particleRadius, p.maxInitialSpeed);
     const double perSecond = frameRate;
     const double share = theory.room.equilibriumShare();
-    const double lambda = theory.relaxed * perSecond;
+    // The curve: the dilute theory as the program moves the discs.
+    const double lambda = theory.holeEnds * perSecond;
     std::vector<double> expected;
     for (double t : times) {
         const double small = expectedSmallCount(N, lambda, share, t);
