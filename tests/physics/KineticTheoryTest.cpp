@@ -1,0 +1,136 @@
+#include "KineticTheory.h"
+
+#include "Particle.h"
+#include "Vessel.h"
+#include "Wall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr std::size_t samples = 200000;
+
+// Means over many draws of the start's velocities (components uniform in
+// [-v, v]) and of the Maxwell law with the same energy.
+struct SampledSpeeds {
+    double squareMean = 0, squareDiagonalOutward = 0, maxwellMean = 0;
+
+    explicit SampledSpeeds(float v)
+    {
+        std::mt19937 engine(7);
+        std::uniform_real_distribution<float> component(-v, v);
+        std::normal_distribution<double> maxwell(0, v / std::sqrt(3.0));
+        for (std::size_t i = 0; i < samples; ++i) {
+            const double vx = component(engine), vy = component(engine);
+            squareMean += std::hypot(vx, vy);
+            squareDiagonalOutward += std::max(0.0, (vx + vy) / std::sqrt(2.0));
+            maxwellMean += std::hypot(maxwell(engine), maxwell(engine));
+        }
+        squareMean /= samples;
+        squareDiagonalOutward /= samples;
+        maxwellMean /= samples;
+    }
+};
+
+TEST(KineticTheory, MeanSpeedsAreThoseOfTheVelocityLaws)
+{
+    const float v = 5;
+    const SampledSpeeds sampled(v);
+    EXPECT_NEAR(squareStartMeanSpeed(v), sampled.squareMean, 0.005 * sampled.squareMean);
+    EXPECT_NEAR(squareStartDiagonalOutwardSpeed(v), sampled.squareDiagonalOutward,
+                0.005 * sampled.squareDiagonalOutward);
+    EXPECT_NEAR(relaxedMeanSpeed(v), sampled.maxwellMean, 0.005 * sampled.maxwellMean);
+    EXPECT_LT(squareStartDiagonalOutwardSpeed(v),
+              isotropicOutwardSpeed(squareStartMeanSpeed(v)))
+        << "square velocities flow less through a turned hole than isotropic ones";
+}
+
+// The room for the centres, integrated by sampling points and asking the
+// program's own overlap test whether a disc there touches a face.
+struct SampledRoom {
+    double total = 0;    // inside the vessel, touching no face
+    double counted = 0;  // of that, counted in the small volume
+
+    SampledRoom(const Vessel& vessel, float radius)
+    {
+        const double sqrt2 = std::sqrt(2.0);
+        const double a = vessel.smallVolumeSide, L = vessel.largeVolumeSide;
+        const double left = vessel.marginX, top = vessel.marginY;
+        const double cx = left + a / (2 * sqrt2), cy = top + a / (2 * sqrt2);
+        const double right = cx + L, bottom = cy + L;
+        std::mt19937 engine(3);
+        std::uniform_real_distribution<double> x(left, right), y(top, bottom);
+        const double box = (right - left) * (bottom - top);
+        std::size_t free = 0, small = 0;
+        for (std::size_t i = 0; i < samples; ++i) {
+            const sf::Vector2f p(static_cast<float>(x(engine)), static_cast<float>(y(engine)));
+            const bool inLargeSquare = p.x >= cx && p.y >= cy;
+            const double u = p.x - (left + a / sqrt2), w = p.y - (top + a / sqrt2);
+            const bool inSmallSquare = std::fabs(u) + std::fabs(w) <= a / sqrt2;
+            if (!inLargeSquare && !inSmallSquare)
+                continue;
+            const Particle disc(p, {0, 0}, radius, sf::Color::Blue, 20);
+            bool touchesAFace = false;
+            for (const Wall& wall : vessel.walls)
+                touchesAFace = touchesAFace || touches(disc, wall);
+            if (touchesAFace)
+                continue;
+            ++free;
+            if (vessel.inSmallVolume(p))
+                ++small;
+        }
+        total = box * static_cast<double>(free) / samples;
+        counted = box * static_cast<double>(small) / samples;
+    }
+};
+
+class VesselRoomTest : public testing::TestWithParam<float> {};
+
+TEST_P(VesselRoomTest, IsTheRoomTheOverlapTestLeavesTheCentres)
+{
+    const float radius = GetParam();
+    const Vessel vessel(1920, 1080, 0.3f, 0.1f);
+    const VesselRoom room = vesselRoom(vessel, boundingSquareReach(radius));
+    const SampledRoom sampled(vessel, radius);
+    // Sampling errors: about 0.1 % of the total, 0.7 % of the counted room.
+    EXPECT_NEAR(room.totalArea(), sampled.total, 0.005 * sampled.total);
+    EXPECT_NEAR(room.countedArea, sampled.counted, 0.03 * sampled.counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, VesselRoomTest, testing::Values(1.0f, 3.0f, 6.0f));
+
+TEST(VesselRoom, DrawnSizesAreTheSquareAndTheHole)
+{
+    const Vessel vessel(1920, 1080, 0.3f, 0.1f);
+    const VesselRoom drawn = drawnRoom(vessel);
+    EXPECT_FLOAT_EQ(static_cast<float>(drawn.smallArea), 324.0f * 324.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(drawn.holeWidth), 108.0f);
+}
+
+TEST(SteppedHoleWidth, AClosedHoleStaysClosed)
+{
+    EXPECT_EQ(steppedHoleWidth(0, 10.8, 5, Velocities::SquareStart), 0.0);
+    EXPECT_EQ(steppedHoleWidth(-3, 10.8, 5, Velocities::Relaxed), 0.0);
+}
+
+TEST(SteppedHoleWidth, LosesAboutAFaceThickness)
+{
+    const double open = 51.15, face = 10.8;
+    const double width = steppedHoleWidth(open, face, 5, Velocities::SquareStart);
+    EXPECT_LT(width, open - face / 2);
+    EXPECT_GT(width, open - face);
+}
+
+TEST(ExpectedSmallCount, StartsAtNFallsAtLambdaAndSettlesAtTheShare)
+{
+    const double n = 1000, lambda = 0.05, share = 0.1;
+    EXPECT_DOUBLE_EQ(expectedSmallCount(n, lambda, share, 0), n);
+    const double dt = 1e-6;
+    EXPECT_NEAR((expectedSmallCount(n, lambda, share, dt) - n) / dt, -lambda * n, 1e-3);
+    EXPECT_NEAR(expectedSmallCount(n, lambda, share, 1e4), share * n, 1e-9);
+}
+
+}  // namespace
