@@ -128,7 +128,9 @@ struct DecayTheory {
     double discs;          // room and hole for the centres of discs of radius r
     double overlapTest;    // the overlap test's square instead of the disc
     double frameStep;      // faces met a frame late: a little more room
-    double holeEnds;       // discs turned back at the hole's ends by the frame step
+    double holeEnds;       // discs turned back at the hole's ends by the frame step:
+                           // the dilute gas as the program moves it, the rate the
+                           // dilute limit is held to
     double velocities;     // the start's square velocities through the turned hole
     double relaxed;        // velocities relaxed to the Maxwell distribution instead
     VesselRoom room;       // the room of the last two (start's velocities)
