@@ -1,9 +1,11 @@
 #include "launch.h"
 
-#include "ui_molboxgui.h"
+#include "language.h"
 #include "parameterpanel.h"
+#include "ui_molboxgui.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLCDNumber>
 #include <QMessageBox>
@@ -19,9 +21,17 @@ const double RADIUS_MIN = 1.0;
 const double RADIUS_MAX = 10.0;
 const int RADIUS_POSITIONS = 100;
 
-const char *const RADIUS_TITLE = "Выбор параметров";
-const char *const RADIUS_TEXT =
-    "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ";
+// The texts of the launch's message boxes, translated in the context "Launch".
+const char *const CONTEXT = "Launch";
+const char *const RADIUS_TITLE = QT_TRANSLATE_NOOP("Launch", "Выбор параметров");
+const char *const RADIUS_TEXT = QT_TRANSLATE_NOOP(
+    "Launch", "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ");
+const char *const OK = QT_TRANSLATE_NOOP("Launch", "Ок");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(CONTEXT, text);
+}
 
 } // namespace
 
@@ -76,21 +86,25 @@ void CorrectRadius(Ui::MolboxGUI *ui, bool traced)
     if (traced)
         qDebug() << "After " << PARTICLE_RADIUS;
 
-    ShowWarning("WarnRadius", QString::fromUtf8(RADIUS_TITLE),
-                QString::fromUtf8(RADIUS_TEXT) + FormatParameter(PARTICLE_RADIUS));
+    ShowWarning("WarnRadius", translated(RADIUS_TITLE),
+                translated(RADIUS_TEXT) + FormatParameter(PARTICLE_RADIUS));
     if (traced)
         qDebug() << "After all " << PARTICLE_RADIUS;
 }
 
-void StartSimulation(const QStringList &args)
+void StartSimulation(const QStringList &args, const QString &language)
 {
-    QProcess::startDetached(SimulationProgram(), args, QString());
+    QProcess process;
+    process.setProgram(SimulationProgram());
+    process.setArguments(args);
+    process.setProcessEnvironment(SimulationEnvironment(language));
+    process.startDetached();
 }
 
 void ShowWarning(const char *objectName, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes);
     box.setObjectName(objectName);
-    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("Ок"));
+    box.button(QMessageBox::Yes)->setText(translated(OK));
     box.exec();
 }

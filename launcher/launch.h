@@ -25,8 +25,9 @@ QStringList SimulationArguments(int mode);
 // intermediate values as debug trace lines.
 void CorrectRadius(Ui::MolboxGUI *ui, bool traced);
 
-// Starts the simulation program detached; a failed start is not reported.
-void StartSimulation(const QStringList &args);
+// Starts the simulation program detached, in `language` (LANGUAGE_RUSSIAN or
+// LANGUAGE_ENGLISH); a failed start is not reported.
+void StartSimulation(const QStringList &args, const QString &language);
 
 // A modal warning with one button "Ок"; returns when it is closed.
 void ShowWarning(const char *objectName, const QString &title, const QString &text);

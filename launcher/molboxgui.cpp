@@ -1,6 +1,7 @@
 #include "molboxgui.h"
 
 #include "DemonstrationLock.h"
+#include "language.h"
 #include "launch.h"
 #include "ui_molboxgui.h"
 #include "parameterpanel.h"
@@ -36,6 +37,10 @@ const char *const BUTTON_STYLE =
     "QPushButton{border:2px solid #6fa0a3; border-radius: 10px; background:#7cc0d6}"
     "QPushButton:hover{background:#639bad}";
 const char *const PICTURE_STYLE = "border: 1px solid #6fa0a3; border-radius:5px;";
+const char *const LANGUAGE_BUTTON_STYLE =
+    "QPushButton{border:2px solid #6fa0a3; border-radius: 8px; background:#add8e6;"
+    " padding: 4px 12px}"
+    "QPushButton:checked{background:#7cc0d6}QPushButton:hover{background:#639bad}";
 
 } // namespace
 
@@ -43,6 +48,10 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MolboxGUI)
 {
     ui->setupUi(this);
+    const QString saved = SavedLanguage();
+    ui->EnglishLanguage->setChecked(saved == LANGUAGE_ENGLISH);
+    UseLanguage(saved);
+    ui->retranslateUi(this);
     removeFrames();
     hideDisplays();
     alignLayouts();
@@ -110,6 +119,7 @@ void MolboxGUI::hideDisplays()
 void MolboxGUI::alignLayouts()
 {
     ui->verticalLayout_4->setAlignment(ui->verticalLayout, Qt::AlignCenter);
+    ui->verticalLayout->setAlignment(ui->LanguageLine, Qt::AlignRight);
     ui->textBrowser_2->setAlignment(Qt::AlignCenter);
     ui->horizontalLayout_6->setAlignment(ui->verticalLayout_8, Qt::AlignCenter);
     ui->textBrowser_6->setAlignment(Qt::AlignCenter);
@@ -181,6 +191,8 @@ void MolboxGUI::applyStyleSheets()
         ui->BackFromAbout, ui->BackFromAnimation, ui->LaunchAnimaton, ui->BackFromTheory};
     for (QPushButton *button : buttons)
         button->setStyleSheet(BUTTON_STYLE);
+    for (QPushButton *button : {ui->RussianLanguage, ui->EnglishLanguage})
+        button->setStyleSheet(LANGUAGE_BUTTON_STYLE);
 }
 
 void MolboxGUI::on_AnimationMenu_clicked()
@@ -200,12 +212,12 @@ void MolboxGUI::on_AboutButton_clicked()
 
 void MolboxGUI::on_QuitButton_clicked()
 {
-    QMessageBox question(QMessageBox::Question, QString::fromUtf8("Выход"),
-                         QString::fromUtf8("Вы уверены, что хотите закрыть программу?"),
+    QMessageBox question(QMessageBox::Question, tr("Выход"),
+                         tr("Вы уверены, что хотите закрыть программу?"),
                          QMessageBox::Yes | QMessageBox::No, nullptr,
                          Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    question.button(QMessageBox::Yes)->setText(QString::fromUtf8("Да"));
-    question.button(QMessageBox::No)->setText(QString::fromUtf8("Отмена"));
+    question.button(QMessageBox::Yes)->setText(tr("Да"));
+    question.button(QMessageBox::No)->setText(tr("Отмена"));
     if (question.exec() == QMessageBox::Yes)
         QApplication::quit();
 }
@@ -294,7 +306,7 @@ void MolboxGUI::launchWithRadiusCheck(int mode, bool traced)
 {
     if (!isAcceptableRanges(PARTICLE_RADIUS, VOLUME_SIZE))
         CorrectRadius(ui, traced);
-    StartSimulation(SimulationArguments(mode));
+    StartSimulation(SimulationArguments(mode), language());
 }
 
 void MolboxGUI::on_LaunchAnimaton_clicked()
@@ -302,16 +314,54 @@ void MolboxGUI::on_LaunchAnimaton_clicked()
     // One demonstration at a time: a second one in this folder would mix
     // its statistics into the first one's.
     if (demonstrationRunning())
-        ShowWarning("demonstrationRunning", QString::fromUtf8("Запуск демонстрации"),
-                    QString::fromUtf8(
-                        "Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
+        ShowWarning("demonstrationRunning", tr("Запуск демонстрации"),
+                    tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
     else if (ui->SelectedAnimation1->isChecked())
         launchWithRadiusCheck(1, true);
     else if (ui->SelectedAnimation2->isChecked())
-        StartSimulation(SimulationArguments(2));
+        StartSimulation(SimulationArguments(2), language());
     else if (ui->SelectedAnimation3->isChecked())
         launchWithRadiusCheck(3, false);
     else
-        ShowWarning("animationAsk", QString::fromUtf8("Выбор анимации"),
-                    QString::fromUtf8("Вы не выбрали режим"));
+        ShowWarning("animationAsk", tr("Выбор анимации"), tr("Вы не выбрали режим"));
+}
+
+void MolboxGUI::on_RussianLanguage_clicked()
+{
+    chooseLanguage(LANGUAGE_RUSSIAN);
+}
+
+void MolboxGUI::on_EnglishLanguage_clicked()
+{
+    chooseLanguage(LANGUAGE_ENGLISH);
+}
+
+void MolboxGUI::chooseLanguage(const QString &language)
+{
+    SaveLanguage(language);
+    UseLanguage(language);
+}
+
+QString MolboxGUI::language() const
+{
+    return ui->EnglishLanguage->isChecked() ? LANGUAGE_ENGLISH : LANGUAGE_RUSSIAN;
+}
+
+void MolboxGUI::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+// The form's texts anew, and what depends on them: the alignment of the
+// browsers' paragraphs, the widths of the mode buttons, the pages' fit.
+void MolboxGUI::retranslate()
+{
+    ui->retranslateUi(this);
+    alignLayouts();
+    sizeToScreen();
+    fitPages(ui->stackedWidget->contentsRect().height());
+    if (ui->Animations->isVisible())
+        FitParameterPanel(ui, ui->Animations->size());
 }

@@ -40,7 +40,14 @@ private slots:
     // Launch.
     void on_LaunchAnimaton_clicked();
 
+    // Language of the launcher and the demonstrations, at once and from now on.
+    void on_RussianLanguage_clicked();
+    void on_EnglishLanguage_clicked();
+
 protected:
+    // Shows the texts anew in the language now in use.
+    void changeEvent(QEvent *event) override;
+
     // Fits the pages into the window when it is resized, and the parameter
     // panel when its rows change.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +62,9 @@ private:
     void applyStyleSheets();
     void chooseDecayOrArrivalMode();
     void launchWithRadiusCheck(int mode, bool traced);
+    void chooseLanguage(const QString &language);
+    void retranslate();
+    QString language() const;
 
     Ui::MolboxGUI *ui;
 };

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsfml-dev libx11-dev libxrandr-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-tools-dev qt6-l10n-tools
   libgtest-dev libbenchmark-dev clang libclang-rt-dev
   gnuplot-nox
   xvfb xdotool x11-utils x11-xserver-utils imagemagick

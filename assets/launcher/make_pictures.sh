@@ -6,7 +6,8 @@
 #   About.jpg       from about_screenshot.png, a screenshot of the decay demonstration
 #                   (scripts/run.sh without a display leaves one in out/decay_screenshot.png),
 #                   cut to the aspect 1.817 : 1 and scaled to 1090 x 600;
-#   theory_full.png from theory.html, laid out 760 pixels wide.
+#   theory_full.png from theory.html, laid out 760 pixels wide;
+#   theory_full_en.png from theory_en.html, its English page, laid out the same way.
 # render/ holds the small Qt program that draws the SVG and HTML sources; it is
 # built in a temporary folder. Needs: cmake, Qt 6 (Gui, Svg), ImageMagick, fonts-dejavu.
 set -euo pipefail
@@ -29,5 +30,6 @@ export QT_QPA_PLATFORM=offscreen
   -resize 1090x600! -quality 92 About.jpg
 
 "$render" theory.html theory_full.png 760
+"$render" theory_en.html theory_full_en.png 760
 
-/usr/bin/identify phys_logo.gif About.jpg theory_full.png 2>/dev/null || true
+/usr/bin/identify phys_logo.gif About.jpg theory_full.png theory_full_en.png 2>/dev/null || true

@@ -6,7 +6,29 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+// The tests keep the launcher's settings in a folder of their own, made for
+// the run of a test program, and every window starts with none: a language
+// chosen by the user or by an earlier test never shows in a test, nor a
+// test's choice to the user.
+class FreshSettings
+{
+public:
+    FreshSettings()
+    {
+        static QTemporaryDir home;
+        if (!home.isValid())
+            qFatal("no folder for the test's settings");
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        launcherSettings().clear();
+    }
+
+    // The launcher's settings, as the user's settings file holds them.
+    static QSettings launcherSettings() { return QSettings("Molbox", "Molbox"); }
+};
 
 class LauncherWindow
 {
@@ -32,5 +54,16 @@ public:
 
     void chooseMode(int mode) { click(QByteArray("SelectedAnimation") + QByteArray::number(mode)); }
 
+    // Switches the launcher to "ru" or "en" on its main menu and waits until
+    // the window shows the texts of that language.
+    bool chooseLanguage(const QString &language)
+    {
+        const bool english = language == "en";
+        click(english ? "EnglishLanguage" : "RussianLanguage");
+        const QString menuText = english ? QString("Demonstrations") : QString::fromUtf8("Демонстрации");
+        return QTest::qWaitFor([&] { return child<QAbstractButton>("AnimationMenu")->text() == menuText; });
+    }
+
+    FreshSettings settings;  // before the window reads them
     MolboxGUI gui;
 };

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -66,9 +67,27 @@ private slots:
     void missingProgramReportsNothing();
     void runningDemonstrationStartsNothing_data();
     void runningDemonstrationStartsNothing();
+    void englishLaunchPassesTheLanguage_data();
+    void englishLaunchPassesTheLanguage();
+    void englishMessages_data();
+    void englishMessages();
 
 private:
     void launch() { window->click("LaunchAnimaton"); }
+    void chooseLanguage(const QString &language)
+    {
+        window->click("BackFromAnimation");
+        QVERIFY(window->chooseLanguage(language));
+        window->click("AnimationMenu");
+    }
+    // MOLBOX_LANG of every run, "none" where it was not set.
+    QStringList languages()
+    {
+        QFile file(workDir->filePath("languages.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
     QStringList calls()
     {
         QFile file(workDir->filePath("calls.txt"));
@@ -102,7 +121,8 @@ private:
 };
 
 // Every test runs in a fresh working directory holding Service/Molsim_project,
-// a shell script that appends its arguments, one run per line, to calls.txt.
+// a shell script that appends its arguments, one run per line, to calls.txt,
+// and the MOLBOX_LANG of its environment to languages.txt.
 void TestLaunch::init()
 {
     workDir = new QTemporaryDir;
@@ -110,7 +130,9 @@ void TestLaunch::init()
     QVERIFY(QDir(workDir->path()).mkpath("Service"));
     QFile program(workDir->filePath("Service/Molsim_project"));
     QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\necho \"$*\" >> '" + workDir->filePath("calls.txt").toUtf8() + "'\n");
+    program.write("#!/bin/sh\necho \"${MOLBOX_LANG-none}\" >> '" +
+                  workDir->filePath("languages.txt").toUtf8() + "'\necho \"$*\" >> '" +
+                  workDir->filePath("calls.txt").toUtf8() + "'\n");
     program.close();
     program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
     previousDir = QDir::currentPath();
@@ -369,6 +391,78 @@ void TestLaunch::runningDemonstrationStartsNothing()
     QTRY_COMPARE(calls().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
     QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+}
+
+void TestLaunch::englishLaunchPassesTheLanguage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("inherited");  // the launcher's own MOLBOX_LANG; empty: none
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("decay") << 1 << QByteArray() << "1 1000 3 5 0.233333 0.04998";
+    QTest::newRow("telegraph") << 2 << QByteArray() << "2 25 20 0.39976";
+    QTest::newRow("arrivals") << 3 << QByteArray() << "3 1000 6 5 0.5 0.04998";
+    QTest::newRow("launcher started in English")
+        << 2 << QByteArray("en") << "2 25 20 0.39976";
+}
+
+// A run started in Russian, then one in English with the same settings: the
+// same command line, and MOLBOX_LANG=en only in English.
+void TestLaunch::englishLaunchPassesTheLanguage()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, inherited);
+    QFETCH(QString, arguments);
+    if (!inherited.isEmpty())
+        qputenv("MOLBOX_LANG", inherited);
+    window->chooseMode(mode);
+    launch();
+    QTRY_COMPARE(calls().size(), 1);
+    chooseLanguage("en");
+    launch();
+    QTRY_COMPARE(calls().size(), 2);
+    qunsetenv("MOLBOX_LANG");
+
+    QCOMPARE(calls(), (QStringList{arguments, arguments}));
+    QTRY_COMPARE(languages(), (QStringList{"none", "en"}));
+}
+
+void TestLaunch::englishMessages_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("radius corrected")
+        << 1 << false << "Choosing the parameters"
+        << "These particles do not fit the small volume on this screen, so the radius has been "
+           "changed to 2.18182";
+    QTest::newRow("demonstration running")
+        << 2 << true << "Starting a demonstration"
+        << "A demonstration is already running. Close its window to start a new one.";
+}
+
+void TestLaunch::englishMessages()
+{
+    if (!requireScreenHeight(768))
+        QSKIP("needs a primary screen 768 pixels high");
+    QFETCH(int, mode);
+    QFETCH(bool, running);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
+    chooseLanguage("en");
+    window->chooseMode(mode);
+    MessageBoxWatcher watcher("OK");
+    {
+        std::optional<DemonstrationLock> demonstration;
+        if (running)
+            demonstration.emplace();
+        launch();
+    }
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen[0].title, title);
+    QCOMPARE(watcher.seen[0].text, text);
+    QCOMPARE(watcher.seen[0].buttonTexts, QStringList{"OK"});
 }
 
 QTEST_MAIN(TestLaunch)

@@ -173,6 +173,7 @@ void TestScreenFit::windowWithinScreen()
 
 void TestScreenFit::everyPageWhole_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("mustShow");
@@ -182,23 +183,32 @@ void TestScreenFit::everyPageWhole_data()
                                             "ParticleMaxVelocitySlider", "HoleSizeSlider"};
     const QStringList countAndVolume{"ParticleCountSlider", "SmallVolumeSlider",
                                      "ParticleCountDisplay", "SmallVolumeDisplay"};
-    QTest::newRow("main menu") << "" << 0
-                               << QStringList{"textBrowser_2", "AnimationMenu", "Theory",
-                                              "AboutButton", "QuitButton", "label", "label_2"};
-    QTest::newRow("about") << "AboutButton" << 0
-                           << QStringList{"label_3", "textBrowser_3", "BackFromAbout"};
-    QTest::newRow("theory") << "Theory" << 0 << QStringList{"textBrowser_6", "BackFromTheory"};
-    QTest::newRow("demonstrations, no mode")
-        << "AnimationMenu" << 0 << demonstrationControls + QStringList{"ParticleCountSlider",
-                                                                        "SmallVolumeSlider"};
-    QTest::newRow("decay") << "AnimationMenu" << 1 << demonstrationControls + countAndVolume;
-    QTest::newRow("telegraph") << "AnimationMenu" << 2
-                               << demonstrationControls + QStringList{"HoleSizeDisplay"};
-    QTest::newRow("arrivals") << "AnimationMenu" << 3 << demonstrationControls + countAndVolume;
+    // The English texts have lengths of their own.
+    for (const char *language : {"ru", "en"}) {
+        const auto row = [&](const char *page) {
+            return &(QTest::newRow(qPrintable(QString("%1, %2").arg(page, language))) << language);
+        };
+        *row("main menu") << "" << 0
+                          << QStringList{"textBrowser_2", "AnimationMenu", "Theory", "AboutButton",
+                                         "QuitButton", "label", "label_2", "RussianLanguage",
+                                         "EnglishLanguage"};
+        *row("about") << "AboutButton" << 0
+                      << QStringList{"label_3", "textBrowser_3", "BackFromAbout"};
+        *row("theory") << "Theory" << 0 << QStringList{"textBrowser_6", "BackFromTheory"};
+        *row("demonstrations, no mode")
+            << "AnimationMenu" << 0 << demonstrationControls + QStringList{"ParticleCountSlider",
+                                                                            "SmallVolumeSlider"};
+        *row("decay") << "AnimationMenu" << 1 << demonstrationControls + countAndVolume;
+        *row("telegraph") << "AnimationMenu" << 2
+                          << demonstrationControls + QStringList{"HoleSizeDisplay"};
+        *row("arrivals") << "AnimationMenu" << 3 << demonstrationControls + countAndVolume;
+    }
 }
 
 void TestScreenFit::everyPageWhole()
 {
+    QFETCH(QString, language);
+    QVERIFY(window->chooseLanguage(language));
     QFETCH(QString, button);
     QFETCH(int, mode);
     QFETCH(QStringList, mustShow);

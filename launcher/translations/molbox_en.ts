@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Выбор параметров</source>
+        <translation>Choosing the parameters</translation>
+    </message>
+    <message>
+        <source>Вы выбрали некорректную для отображения конфигурацию, радиус изменен на </source>
+        <translation>These particles do not fit the small volume on this screen, so the radius has been changed to </translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MolboxGUI</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:14pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Amita&apos;,&apos;cursive&apos;; font-size:16pt;&quot;&gt;Молекулярный ящик: динамика числа частиц в двумерном газе&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:14pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Amita&apos;,&apos;cursive&apos;; font-size:16pt;&quot;&gt;Molecular box: the dynamics of particle numbers in a two-dimensional gas&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Демонстрации</source>
+        <translation>Demonstrations</translation>
+    </message>
+    <message>
+        <source>Теоретическая справка</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Об авторах</source>
+        <translation>About the authors</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:16pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt;&quot;&gt;Программа «Molbox» — учебная демонстрация к курсу молекулярной физики. Твёрдые диски движутся и упруго сталкиваются в сосуде, перегородка с отверстием делит его на малый и большой объёмы; программа считает частицы, строит график их числа от времени рядом с теоретической кривой и отмечает, когда измерение расходится с теорией. Её написала команда проекта Molbox: моделирование газа на SFML, построение графиков gnuplot, окно запуска на Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:16pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt;&quot;&gt;Molbox is a teaching demonstration for a course in molecular physics. Hard discs move and collide elastically in a vessel; a partition with a hole divides it into a small and a large volume. The program counts the particles, plots their number against time beside the theoretical curve and marks when the measurement departs from the theory. It was written by the Molbox project team: the gas simulation with SFML, the plots with gnuplot, the launcher with Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;theory_full.png&quot; width=&quot;760&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;theory_full_en.png&quot; width=&quot;760&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>Распад атомов</source>
+        <translation>Radioactive decay</translation>
+    </message>
+    <message>
+        <source>Телеграфный сигнал</source>
+        <translation>Telegraph signal</translation>
+    </message>
+    <message>
+        <source>Пуассоновский процесс</source>
+        <translation>Poisson process</translation>
+    </message>
+    <message>
+        <source>Количество частиц</source>
+        <translation>Number of particles</translation>
+    </message>
+    <message>
+        <source>Введено:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Радиус частиц</source>
+        <translation>Particle radius</translation>
+    </message>
+    <message>
+        <source>Максимальная начальная скорость</source>
+        <translation>Maximum initial speed</translation>
+    </message>
+    <message>
+        <source>Размер малого объема</source>
+        <translation>Size of the small volume</translation>
+    </message>
+    <message>
+        <source>Диаметр отверстия</source>
+        <translation>Width of the hole</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите закрыть программу?</source>
+        <translation>Are you sure you want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Запуск демонстрации</source>
+        <translation>Starting a demonstration</translation>
+    </message>
+    <message>
+        <source>Демонстрация уже запущена. Закройте её окно, чтобы начать новую.</source>
+        <translation>A demonstration is already running. Close its window to start a new one.</translation>
+    </message>
+    <message>
+        <source>Выбор анимации</source>
+        <translation>Choosing a demonstration</translation>
+    </message>
+    <message>
+        <source>Вы не выбрали режим</source>
+        <translation>You have not chosen a demonstration.</translation>
+    </message>
+</context>
+</TS>
