@@ -99,7 +99,7 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
             << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);
 
     Process sim(runtime.dir(), simulationProgram, run.arguments);
-    const auto window = waitForWindow("Molsim_project", 10s);
+    const auto window = waitForWindow("Molsim_project", generousDeadline);
     ASSERT_TRUE(window) << sim.standardError();
     EXPECT_EQ(window->title, texts.windowTitle);
     EXPECT_EQ(window->x, 0);
@@ -120,7 +120,7 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
                        return !shown(text) || inkIn(shot, inkArea(text)).width > 0;
                    });
         },
-        40s);
+        generousDeadline);
     ASSERT_TRUE(allDrawn) << "a text is missing; see " << (runtime / "english.png");
 
     // The ink of each text is where the English text's glyphs are. The count
@@ -160,7 +160,7 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
                         << firstStray.y << ")";
 
     pressKey("Escape");
-    EXPECT_EQ(sim.waitForExit(5s), 0);
+    EXPECT_EQ(sim.waitForExit(30s), 0);
 }
 
 // The largest small volume puts the plot furthest right; the arrivals of

@@ -138,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         Installed{"./usr/lib/molbox/phys_logo.gif", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/About.jpg", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/theory_full.png", "-rw-r--r--"},
+        Installed{"./usr/lib/molbox/theory_full_en.png", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/src/animation_part/plots/blank_img.png", "-rw-r--r--"},
         Installed{"./usr/share/applications/molbox.desktop", "-rw-r--r--"},
         Installed{"./usr/share/icons/hicolor/scalable/apps/molbox.svg", "-rw-r--r--"},
