@@ -62,6 +62,9 @@ QStringList SimulationArguments(int mode)
     return args;
 }
 
+// The debug trace lines below ("Got ", "Got after ", "Pos slider ", "Changed
+// to ", "After ", "After all ") are part of the launcher's promised output:
+// keep their words and order.
 void CorrectRadius(Ui::MolboxGUI *ui, bool traced)
 {
     PARTICLE_RADIUS = getAcceptableRadius(ui, PARTICLE_RADIUS, VOLUME_SIZE);

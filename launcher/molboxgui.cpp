@@ -277,6 +277,7 @@ void MolboxGUI::on_ParticleRadiusSlider_valueChanged(int value)
     const double x = intSliderToDouble(value, range.min, range.max, range.count);
     PARTICLE_RADIUS = x;
     ui->ParticleRadiusDisplay->display(x);
+    // A trace line the launcher promises on its debug output; keep its words.
     qDebug() << "Here is value " << value << " returned " << x << "Default lues are "
              << range.min << " " << range.max << " " << range.count;
 }

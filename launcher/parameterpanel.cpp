@@ -193,6 +193,7 @@ bool isAcceptableRanges(double R, double V)
 double getAcceptableRadius(Ui::MolboxGUI *, double, double V)
 {
     const int height = primaryScreenHeight();
+    // A trace line the launcher promises on its debug output; keep its words.
     qDebug() << "WIDTH " << height;
     const double side = height * V;
     return std::sqrt(side * (side * USABLE_AREA_SHARE) / CORRECTED_FILL_DIVISOR / PARTICLE_COUNT);

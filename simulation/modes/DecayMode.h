@@ -35,6 +35,8 @@ struct DecayMode {
         const float measured = static_cast<float>(v.counted);
         if (!(std::fabs(expected - measured) > n / allowedDeviation))
             return false;
+        // Part of the program's output as promised: the expected and the
+        // measured count, on standard output, when the deviation is found.
         out << expected << ' ' << v.counted;
         out.flush();
         return true;

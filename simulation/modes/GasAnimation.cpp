@@ -7,6 +7,7 @@
 #include "PlotImage.h"
 #include "RandomStart.h"
 #include "StatisticsFile.h"
+#include "WindowText.h"
 
 #include <iostream>
 #include <random>
@@ -14,7 +15,6 @@
 namespace {
 
 const std::chrono::milliseconds refreshPeriod{500};
-const std::size_t largeVolumeRightWall = 14;
 
 // The frames between counting ticks at which the plot texture is bound.
 bool isBindingFrame(std::uint64_t frame)
@@ -34,7 +34,7 @@ sf::RectangleShape whiteCopy(const sf::RectangleShape& shape)
 
 sf::Vector2f gasPlotAreaPosition(const Vessel& vessel, float screenHeight)
 {
-    const float rightWallX = vessel.walls[largeVolumeRightWall].shape.getPosition().x;
+    const float rightWallX = vessel.walls[Vessel::largeRightWall].shape.getPosition().x;
     return plotAreaBesideWall(rightWallX, vessel.wallThickness, screenHeight);
 }
 
@@ -43,7 +43,8 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
                                  float particleRadius_, float maxInitialSpeed_,
                                  float smallVolumeFraction, float holeFraction,
                                  Language language)
-    : monitor(primaryMonitor()),
+    : run(frameRate),
+      monitor(primaryMonitor()),
       screenWidth(monitor.width),
       screenHeight(monitor.height),
       particleCount(particleCount_),
@@ -52,7 +53,6 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
       texts(Mode::texts(demonstrationTexts(language))),
       vessel(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight),
              smallVolumeFraction, holeFraction),
-      run(frameRate),
       layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
                            gasPlotAreaPosition(vessel, static_cast<float>(screenHeight)),
                            gasLabelOffsets)),
@@ -61,6 +61,8 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
       largeVolumeUnderlay(whiteCopy(vessel.largeVolumeShape)),
       smallVolumeUnderlay(whiteCopy(vessel.smallVolumeShape))
 {
+    // The program's promised first line on standard output: the desktop
+    // height, a blank and the width. Keep it as it is.
     std::cout << screenHeight << ' ' << screenWidth << std::endl;
     counting.lastCount = Mode::initialLastCount(particleCount);
     counting.language = language;

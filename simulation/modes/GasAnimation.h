@@ -5,6 +5,7 @@
 #include "CountingTick.h"
 #include "DemonstrationTexts.h"
 #include "GnuplotProcess.h"
+#include "ModePolicy.h"
 #include "Particle.h"
 #include "PlotView.h"
 #include "PrimaryMonitor.h"
@@ -22,9 +23,13 @@
 
 // The demonstrations in the vessel: all particles start in the small volume
 // and leave it through the hole. `Mode` (DecayMode or ArrivalMode) says what
-// is counted, fitted, tested and shown; everything else is shared.
+// is counted, fitted, tested and shown: the static members listed in
+// ModePolicy.h, checked when the class is made for it. Everything else is
+// shared.
 template <class Mode>
 class GasAnimation {
+    static_assert(modePolicy::check<Mode>());
+
 public:
     GasAnimation(std::size_t frameRate, std::size_t particleCount, float particleRadius,
                  float maxInitialSpeed, float smallVolumeFraction, float holeFraction,
@@ -35,6 +40,10 @@ public:
     // The plot refresher, run on the main thread; returns after the join.
     void refreshPlot();
 
+    // The run structure; `main` moves the window thread into it.
+    RunControl run;
+
+private:
     // The primary monitor, which the window covers; the screen sizes are its.
     const MonitorArea monitor;
     const std::size_t screenWidth;
@@ -50,7 +59,6 @@ public:
 
     Vessel vessel;
     std::vector<Particle> particles;
-    RunControl run;
     CountingState counting;
 
     sf::Font font;
@@ -60,15 +68,14 @@ public:
     sf::Text deviationCaption;
     sf::Text deviationTime;
 
-private:
-    void frameWork(StatisticsFile& statistics);
-    void drawFrame(sf::RenderWindow& window);
-
     // The overlays are opaque: each tint is laid over white.
     sf::RectangleShape largeVolumeUnderlay;
     sf::RectangleShape smallVolumeUnderlay;
     GnuplotProcess gnuplot{Mode::scriptPath()};
     DiscBatch discs;  // the particles, drawn with one call
+
+    void frameWork(StatisticsFile& statistics);
+    void drawFrame(sf::RenderWindow& window);
 };
 
 // Where the plot area stands beside the vessel: eight wall thicknesses right

@@ -4,13 +4,13 @@
 #include "PlotImage.h"
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
+#include "WindowText.h"
 
 namespace {
 
 const std::chrono::milliseconds refreshPeriod{100};
 const std::uint64_t signalPeriod = 10;   // frames between signal ticks
 const std::uint64_t bindingPhase = 5;    // frames after a tick at which the plot is bound
-const std::size_t rightWall = 2;
 
 // Each half is an opaque pastel: its tint is laid over white.
 void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Color tint)
@@ -25,7 +25,7 @@ void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Colo
 
 sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight)
 {
-    const float rightWallX = box.walls[rightWall].shape.getPosition().x;
+    const float rightWallX = box.walls[TelegraphBox::rightWall].shape.getPosition().x;
     return plotAreaBesideWall(rightWallX, box.wallThickness, screenHeight);
 }
 

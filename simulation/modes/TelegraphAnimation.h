@@ -34,11 +34,16 @@ public:
     // The plot refresher, run on the main thread; returns after the join.
     void refreshPlot();
 
+    // The members follow in the order they are built; what only the class
+    // itself uses is private, what the tests of the start and the layout
+    // look at is public.
+
     // The primary monitor, which the window covers; the screen sizes are its.
     const MonitorArea monitor;
     const std::size_t screenWidth;
     const std::size_t screenHeight;
 
+private:
     const sf::Color backgroundColor{220, 220, 220, 255};
     const sf::Color particleColor{0, 0, 255, 255};
     const sf::Color otherParticleColor{0, 0, 255, 50};
@@ -46,14 +51,20 @@ public:
     const float particleRadius;
     const float speed;
     const ModeTexts& texts;
+
+public:
+    // The run structure; `main` moves the window thread into it.
     RunControl run;
 
     TelegraphBox box;
     Particle trackedParticle;
     std::vector<Particle> particles;
 
+private:
     sf::Font font;
     const WindowLayout layout;
+
+public:
     PlotView plot;
     Controls controls;
 

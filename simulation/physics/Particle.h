@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
+// Number of polygon points of every drawn disc.
+inline constexpr std::size_t circlePointCount = 20;
+
 // One hard disc of the gas: its velocity (pixels per frame) and the drawable
 // circle whose position is the disc's centre. All discs have the same mass.
 struct Particle {

@@ -9,9 +9,6 @@
 #include <random>
 #include <vector>
 
-// Number of polygon points of every drawn disc.
-constexpr std::size_t circlePointCount = 20;
-
 // The start of the decay and arrival demonstrations: `particleCount` discs at
 // uniformly random places inside the small volume (far enough from its walls
 // not to touch an inner face), each velocity component uniform in

@@ -83,8 +83,8 @@ void TelegraphBox::buildWalls()
 void TelegraphBox::buildSegments()
 {
     const float t = wallThickness, hu = upperPieceLength, hl = lowerPieceLength;
-    const sf::Vector2f upper = walls[4].shape.getPosition();
-    const sf::Vector2f lower = walls[5].shape.getPosition();
+    const sf::Vector2f upper = walls[upperPiece].shape.getPosition();
+    const sf::Vector2f lower = walls[lowerPiece].shape.getPosition();
     const float xu = upper.x, yu = upper.y, xl = lower.x, yl = lower.y;
     segments = {
         {{-1, 0}, {xu, yu + t}, {xu, yu + hu}},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Particle.h"
-#include "RandomStart.h"
 #include "Segment.h"
 #include "Wall.h"
 
@@ -25,7 +24,16 @@
 // others.
 class TelegraphBox {
 public:
-    static constexpr std::size_t wallCount = 6;
+    // The walls, by their place in `walls`.
+    enum Face : std::size_t {
+        leftWall,
+        bottomWall,
+        rightWall,
+        topWall,
+        upperPiece,  // the partition above the hole
+        lowerPiece,  // the partition below the hole
+        wallCount
+    };
     static constexpr std::size_t segmentCount = 6;
 
     sf::Color wallColor{220, 20, 60, 255};
@@ -41,7 +49,7 @@ public:
     float upperPieceLength;  // the partition above the hole, from the top edge
     float lowerPieceLength;  // the partition below the hole, to the bottom edge
 
-    // Left, bottom, right and top wall, the piece above and below the hole.
+    // Left, bottom, right and top wall, the piece above and below the hole (see Face).
     std::vector<Wall> walls;
     // The upper piece's left face, lower end and right face; the lower
     // piece's left face, upper end and right face.

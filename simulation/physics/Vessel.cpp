@@ -61,8 +61,13 @@ void Vessel::buildWalls()
     const float Lf = largeVolumeSide;
     const sf::Vector2f upLeft{-invSqrt2, -invSqrt2}, downRight{invSqrt2, invSqrt2};
     const sf::Vector2f upRight{invSqrt2, -invSqrt2}, downLeft{-invSqrt2, invSqrt2};
-    const double p7x = x0 + a / sqrt2 - sqrt2 * t, p7y = y0 + sqrt2 * a - sqrt2 * t;
-    const double p9x = p7x + (g + h) / sqrt2, p9y = p7y - (g + h) / sqrt2;
+    // Where the inner faces of the two partition pieces stand: the one at the
+    // small square's bottom corner, and the one at its right corner, a piece
+    // and the hole further along the partition.
+    const double bottomPieceX = x0 + a / sqrt2 - sqrt2 * t;
+    const double bottomPieceY = y0 + sqrt2 * a - sqrt2 * t;
+    const double rightPieceX = bottomPieceX + (g + h) / sqrt2;
+    const double rightPieceY = bottomPieceY - (g + h) / sqrt2;
     const double cx = x0 + a / (2 * sqrt2), cy = y0 + a / (2 * sqrt2);
     const float r = turnedDegrees;
     const sf::Color c = wallColor;
@@ -78,21 +83,25 @@ void Vessel::buildWalls()
         makeWall(x0 + a / sqrt2 - sqrt2 * t, y0 + sqrt2 * t, tf, af, r, downLeft, c),
         makeWall(x0 + a / sqrt2 - t / sqrt2, y0 + t / sqrt2, tf, af, r, upRight, c),
         // partition piece at the bottom corner: inner face, outer face
-        makeWall(p7x, p7y, gf, tf, r, upLeft, c),
+        makeWall(bottomPieceX, bottomPieceY, gf, tf, r, upLeft, c),
         makeWall(x0 + a / sqrt2 - t / sqrt2, y0 + sqrt2 * a - t / sqrt2, gf, tf, r, downRight, c),
         // partition piece at the right corner: inner face, outer face
-        makeWall(p9x, p9y, gf, tf, r, upLeft, c),
-        makeWall(p9x + t / sqrt2, p9y + t / sqrt2, gf, tf, r, downRight, c),
+        makeWall(rightPieceX, rightPieceY, gf, tf, r, upLeft, c),
+        makeWall(rightPieceX + t / sqrt2, rightPieceY + t / sqrt2, gf, tf, r, downRight, c),
         // the two edges of the hole
-        makeWall(p7x + (g - t) / sqrt2, p7y - (g - t) / sqrt2, tf, 2 * tf, r, upRight, c),
-        makeWall(p9x, p9y, tf, 2 * tf, r, downLeft, c),
+        makeWall(bottomPieceX + (g - t) / sqrt2, bottomPieceY - (g - t) / sqrt2, tf, 2 * tf, r,
+                 upRight, c),
+        makeWall(rightPieceX, rightPieceY, tf, 2 * tf, r, downLeft, c),
         // large volume: left, bottom, right, top
         makeWall(cx, y0 + 3 * a / (2 * sqrt2), 2 * tf, largeWallLength, 0, {1, 0}, c),
         makeWall(cx, cy + L - 2 * t, Lf, 2 * tf, 0, {0, -1}, c),
         makeWall(cx + L - 2 * t, cy, 2 * tf, Lf, 0, {-1, 0}, c),
         makeWall(x0 + 3 * a / (2 * sqrt2), cy, largeWallLength, 2 * tf, 0, {0, 1}, c),
     };
-    twinFace = {1, 0, 3, 2, 5, 4, 7, 6, 9, 8, noTwin, noTwin, noTwin, noTwin, noTwin, noTwin};
+    twinFace = {upperLeftInner,   upperLeftOuter,   lowerLeftOuter,   lowerLeftInner,
+                upperRightOuter,  upperRightInner,  bottomPieceOuter, bottomPieceInner,
+                rightPieceOuter,  rightPieceInner,  noTwin,           noTwin,
+                noTwin,           noTwin,           noTwin,           noTwin};
 }
 
 void Vessel::buildOverlays()

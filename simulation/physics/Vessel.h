@@ -15,7 +15,28 @@
 // hole in its middle. All lengths are window pixels.
 class Vessel {
 public:
-    static constexpr std::size_t wallCount = 16;
+    // The faces, by their place in `walls`. Each side of the small square is
+    // two faces: the outer one sends discs out of the small volume, the
+    // inner one into it. The partition is two pieces with the hole between.
+    enum Face : std::size_t {
+        upperLeftOuter,
+        upperLeftInner,
+        lowerLeftInner,
+        lowerLeftOuter,
+        upperRightInner,
+        upperRightOuter,
+        bottomPieceInner,   // the partition piece at the small square's bottom corner
+        bottomPieceOuter,
+        rightPieceInner,    // the partition piece at its right corner
+        rightPieceOuter,
+        bottomPieceHoleEdge,
+        rightPieceHoleEdge,
+        largeLeftWall,
+        largeBottomWall,
+        largeRightWall,
+        largeTopWall,
+        wallCount
+    };
     static constexpr int noTwin = -1;
 
     sf::Color wallColor{220, 20, 60, 255};
@@ -31,7 +52,7 @@ public:
     float largeVolumeSide;       // L
     float largeWallLength;       // L - a/sqrt2
 
-    // The faces in the order of the collision pass.
+    // The faces in the order of the collision pass (see Face).
     std::vector<Wall> walls;
     // For each face, the index of the other face of the same small-square
     // side (the two faces of one side), or noTwin.

@@ -11,8 +11,12 @@ struct Wall {
     sf::Vector2f normal;
 };
 
-// The wall response: a disc whose bounding square touches the face and that
-// moves against its normal has its velocity mirrored in the normal. Returns
-// whether the disc touches the face.
+// Whether the disc's bounding square touches the face's rectangle (the
+// overlap test shapesIntersect; touching counts).
 bool touches(const Particle& particle, const Wall& wall);
+
+// The wall response to a disc that touches the face: when the disc moves
+// against the face's normal, its velocity is mirrored in the normal;
+// otherwise (along or away from the normal, or a zero normal) it is kept.
+// Whether the disc touches is for the caller to find out first.
 void reflectFromWall(Particle& particle, const Wall& wall);

@@ -10,8 +10,3 @@ std::string formatNumber(double value)
     text << value;
     return text.str();
 }
-
-float animationTime(std::uint64_t frameCounter, std::size_t frameRate)
-{
-    return static_cast<float>(frameCounter) / static_cast<float>(frameRate);
-}

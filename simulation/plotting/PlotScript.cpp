@@ -1,5 +1,6 @@
 #include "PlotScript.h"
 
+#include "AnimationTime.h"
 #include "NumberFormat.h"
 #include "PlotImage.h"
 #include "StatisticsFile.h"
@@ -12,7 +13,9 @@
 namespace {
 
 constexpr float rangeMargin = 10.0f;         // particles above or below the last count
-constexpr std::int32_t signalWindow = 60;    // seconds of signal kept in view
+// The x range of the signal ends at the whole seconds so far and starts 60
+// before them, plus one: it spans the last 59 whole seconds.
+constexpr std::int32_t signalWindow = 60;
 
 const std::string dataStyle =
     "set style line 1 \\\n"

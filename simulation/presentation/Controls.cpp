@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "FullScreenWindow.h"
+#include "WindowText.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -16,16 +16,6 @@ void styleButton(sf::RectangleShape& button, sf::Vector2f position, sf::Vector2f
     button.setFillColor(buttonFill);
     button.setOutlineColor(runningOutline);
     button.setOutlineThickness(buttonOutlineThickness);
-}
-
-void styleLabel(sf::Text& label, const std::string& text, sf::Vector2f position, unsigned size,
-                const sf::Font& font)
-{
-    label.setFont(font);
-    label.setString(fromUtf8(text));
-    label.setPosition(position);
-    label.setCharacterSize(size);
-    label.setFillColor(sf::Color::Black);
 }
 
 void togglePause(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused)
@@ -55,9 +45,9 @@ void handleClick(sf::RenderWindow& window, Controls& controls, std::atomic<bool>
 Controls::Controls(const WindowLayout& layout, const ButtonTexts& texts, const sf::Font& font)
 {
     styleButton(backButton, layout.backButton, layout.buttonSize);
-    styleLabel(backLabel, texts.back, layout.backLabel, layout.buttonCharacterSize, font);
+    setUpText(backLabel, texts.back, layout.backLabel, layout.buttonCharacterSize, font);
     styleButton(pauseButton, layout.pauseButton, layout.buttonSize);
-    styleLabel(pauseLabel, texts.pause, layout.pauseLabel, layout.buttonCharacterSize, font);
+    setUpText(pauseLabel, texts.pause, layout.pauseLabel, layout.buttonCharacterSize, font);
 }
 
 void Controls::draw(sf::RenderWindow& window) const

@@ -30,8 +30,3 @@ void openFullScreenWindow(sf::RenderWindow& window, const MonitorArea& monitor,
     // SFML centres an undecorated window on creation; it belongs at the monitor's origin.
     window.setPosition({monitor.x, monitor.y});
 }
-
-sf::String fromUtf8(const std::string& text)
-{
-    return sf::String::fromUtf8(text.begin(), text.end());
-}

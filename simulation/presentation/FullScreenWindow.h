@@ -8,6 +8,3 @@
 // Opens `window` as a frameless window covering `monitor`, titled `title`.
 void openFullScreenWindow(sf::RenderWindow& window, const MonitorArea& monitor,
                           const sf::String& title);
-
-// Text from UTF-8 bytes, as the program's texts are written.
-sf::String fromUtf8(const std::string& text);

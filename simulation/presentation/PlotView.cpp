@@ -1,6 +1,6 @@
 #include "PlotView.h"
 
-#include "FullScreenWindow.h"
+#include "WindowText.h"
 
 namespace {
 
@@ -10,16 +10,6 @@ const float panelOutlineThickness = 15.0f;
 const float countLabelRotation = 270.0f;
 
 }  // namespace
-
-void setUpText(sf::Text& text, const std::string& utf8, sf::Vector2f position,
-               unsigned characterSize, const sf::Font& font)
-{
-    text.setFont(font);
-    text.setString(fromUtf8(utf8));
-    text.setPosition(position);
-    text.setCharacterSize(characterSize);
-    text.setFillColor(sf::Color::Black);
-}
 
 PlotView::PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf::Font& font)
 {

@@ -34,10 +34,3 @@ struct PlotView {
 
     void drawLabels(sf::RenderWindow& window) const;
 };
-
-// The font every text of the window uses.
-inline const std::string fontPath = "./src/animation_part/arial.ttf";
-
-// A black text of the window.
-void setUpText(sf::Text& text, const std::string& utf8, sf::Vector2f position,
-               unsigned characterSize, const sf::Font& font);

@@ -21,6 +21,9 @@ struct ActionCase {
     int mode;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
+
 class CommandLineActions : public testing::TestWithParam<ActionCase> {};
 
 TEST_P(CommandLineActions, DecideBetweenQuietExitErrorAndRun)

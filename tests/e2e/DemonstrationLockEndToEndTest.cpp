@@ -23,6 +23,9 @@ struct EndingCase {
     Ending ending;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
 class DemonstrationLockEndToEnd : public testing::TestWithParam<EndingCase> {
 protected:
     RuntimeCopy runtime;

@@ -193,6 +193,9 @@ struct MissingFilesCase {
     const char* records;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const MissingFilesCase& c, std::ostream* out) { *out << c.name; }
+
 class MissingPlotFiles : public FaultEndToEnd,
                          public testing::WithParamInterface<MissingFilesCase> {};
 
@@ -233,6 +236,9 @@ struct BlockedRecordsCase {
     const char* records;
     double tickSeconds;
 };
+
+// Names the case in test listings and failures.
+void PrintTo(const BlockedRecordsCase& c, std::ostream* out) { *out << c.name; }
 
 class BlockedRecords : public FaultEndToEnd,
                        public testing::WithParamInterface<BlockedRecordsCase> {};

@@ -22,6 +22,9 @@ struct RunCase {
     Closing closing;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
 // What a sanitizer writes when it finds something.
 bool hasSanitizerReport(const std::string& text)
 {

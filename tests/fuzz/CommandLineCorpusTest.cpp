@@ -80,6 +80,9 @@ struct FaultCase {
     CommandLine result;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 CommandLine resultOf(CommandLine::Action action, int mode, std::string error = "")
 {
     CommandLine result;

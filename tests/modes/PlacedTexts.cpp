@@ -6,6 +6,7 @@
 #include "TelegraphAnimation.h"
 #include "TelegraphBox.h"
 #include "Vessel.h"
+#include "WindowText.h"
 
 #include <random>
 #include <sstream>

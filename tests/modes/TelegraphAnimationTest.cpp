@@ -143,9 +143,11 @@ TEST_F(TelegraphAnimationTest, TheBoxAtTheScreensSize)
     EXPECT_EQ(a.run.frameCounter, 0u);
     EXPECT_FLOAT_EQ(a.box.centreLine, 508.8f);
     EXPECT_FLOAT_EQ(a.box.holeWidth, 108.0f);
-    expectAt(a.box.walls[0].shape.getPosition(), {76.8f, 86.4f}, "left wall");
-    expectAt(a.box.walls[2].shape.getPosition(), {919.2f, 86.4f}, "right wall");
-    expectAt(a.box.walls[4].shape.getPosition(), {498.0f, 86.4f}, "upper piece");
+    expectAt(a.box.walls[TelegraphBox::leftWall].shape.getPosition(), {76.8f, 86.4f}, "left wall");
+    expectAt(a.box.walls[TelegraphBox::rightWall].shape.getPosition(), {919.2f, 86.4f},
+             "right wall");
+    expectAt(a.box.walls[TelegraphBox::upperPiece].shape.getPosition(), {498.0f, 86.4f},
+             "upper piece");
     // The hole lies between the inner edges of the top and bottom walls.
     EXPECT_GE(a.box.upperPieceLength, 21.6f);
     EXPECT_LE(a.box.upperPieceLength, 864.0f - 21.6f - 108.0f);
@@ -155,6 +157,9 @@ struct RadiusCase {
     float radius;
     std::size_t others;
 };
+
+// Names the case in test listings and failures.
+void PrintTo(const RadiusCase& c, std::ostream* out) { *out << "radius " << c.radius; }
 
 class Particles : public TelegraphAnimationTest,
                   public testing::WithParamInterface<RadiusCase> {};

@@ -49,10 +49,11 @@ TEST(FrameStep, ADiscTouchingBothFacesOfASideIsReflectedOnce)
     const auto middleOf = [](const Wall& w) {
         return w.shape.getTransform().transformPoint(w.shape.getSize() / 2.0f);
     };
-    const sf::Vector2f inner = middleOf(vessel.walls[6]), outer = middleOf(vessel.walls[7]);
+    const sf::Vector2f inner = middleOf(vessel.walls[Vessel::bottomPieceInner]),
+                       outer = middleOf(vessel.walls[Vessel::bottomPieceOuter]);
     const sf::Vector2f between = inner + 0.4f * (outer - inner);
-    ASSERT_TRUE(touches(disc(between, {}, 3), vessel.walls[6]));
-    ASSERT_TRUE(touches(disc(between, {}, 3), vessel.walls[7]));
+    ASSERT_TRUE(touches(disc(between, {}, 3), vessel.walls[Vessel::bottomPieceInner]));
+    ASSERT_TRUE(touches(disc(between, {}, 3), vessel.walls[Vessel::bottomPieceOuter]));
 
     std::vector<Particle> gas = {disc(between, {4, 4}, 3)};
     reflectFromWalls(gas, vessel.walls, vessel.twinFace.data());

@@ -29,6 +29,9 @@ struct CollisionCase {
     sf::Vector2f expectedV1, expectedV2;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const CollisionCase& c, std::ostream* out) { *out << c.name; }
+
 class ParticleCollision : public testing::TestWithParam<CollisionCase> {};
 
 TEST_P(ParticleCollision, ChangesVelocitiesOnlyWhenTouchingAndApproaching)
@@ -98,6 +101,9 @@ struct SegmentCase {
     Segment segment;
     sf::Vector2f expected;
 };
+
+// Names the case in test listings and failures.
+void PrintTo(const SegmentCase& c, std::ostream* out) { *out << c.name; }
 
 class SegmentReflection : public testing::TestWithParam<SegmentCase> {};
 

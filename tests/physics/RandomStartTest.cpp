@@ -22,6 +22,12 @@ struct StartCase {
     float smallVolumeFraction, holeFraction, radius, maxSpeed;
 };
 
+void PrintTo(const StartCase& c, std::ostream* out)
+{
+    *out << c.width << "x" << c.height << " small volume " << c.smallVolumeFraction
+         << " hole " << c.holeFraction << " r " << c.radius << " speed " << c.maxSpeed;
+}
+
 class RandomStartTable : public testing::TestWithParam<StartCase> {};
 
 TEST_P(RandomStartTable, EveryDiscStartsInsideTheSmallVolume)

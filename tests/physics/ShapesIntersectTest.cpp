@@ -20,6 +20,9 @@ struct OverlapCase {
     bool expected;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
+
 class ShapesIntersectTable : public testing::TestWithParam<OverlapCase> {};
 
 TEST_P(ShapesIntersectTable, SeparatingAxisTest)
@@ -80,6 +83,9 @@ struct AxisCase {
     sf::CircleShape shape;
     bool testsOnXAndY;
 };
+
+// Names the case in test listings and failures.
+void PrintTo(const AxisCase& c, std::ostream* out) { *out << c.name; }
 
 class AxisBoxTable : public testing::TestWithParam<AxisCase> {};
 

@@ -273,6 +273,9 @@ struct CountCase {
     std::size_t count;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const CountCase& c, std::ostream* out) { *out << "radius " << c.radius; }
+
 class OtherParticleCount : public testing::TestWithParam<CountCase> {};
 
 TEST_P(OtherParticleCount, IsFourHundredOverTheRadiusTruncated)
@@ -292,8 +295,8 @@ TEST(TelegraphBox, AClosedPartition)
     std::mt19937 engine(3);
     const TelegraphBox box(1920, 1080, 0.0f, engine);
     EXPECT_EQ(box.holeWidth, 0.0f);
-    const sf::RectangleShape& upper = box.walls[4].shape;
-    const sf::RectangleShape& lower = box.walls[5].shape;
+    const sf::RectangleShape& upper = box.walls[TelegraphBox::upperPiece].shape;
+    const sf::RectangleShape& lower = box.walls[TelegraphBox::lowerPiece].shape;
     EXPECT_FLOAT_EQ(upper.getPosition().y + upper.getSize().y, lower.getPosition().y);
     EXPECT_FLOAT_EQ(upper.getSize().y + lower.getSize().y, box.boxSide);
     EXPECT_EQ(box.segments[1].start.y, box.segments[4].start.y);

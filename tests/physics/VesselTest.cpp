@@ -130,7 +130,7 @@ TEST(Vessel, AHoleWiderThanTheSmallSideGivesNegativePieces)
 {
     const Vessel vessel(1920, 1080, 0.1f, 0.2f);
     EXPECT_LT(vessel.partitionPieceLength, 0.0f);
-    EXPECT_LT(vessel.walls[6].shape.getSize().x, 0.0f);
+    EXPECT_LT(vessel.walls[Vessel::bottomPieceInner].shape.getSize().x, 0.0f);
 }
 
 }  // namespace

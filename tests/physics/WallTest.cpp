@@ -23,6 +23,9 @@ struct ResponseCase {
     sf::Vector2f velocity, normal, expected;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const ResponseCase& c, std::ostream* out) { *out << c.name; }
+
 class WallResponse : public testing::TestWithParam<ResponseCase> {};
 
 TEST_P(WallResponse, MirrorsOnlyMotionAgainstTheNormal)

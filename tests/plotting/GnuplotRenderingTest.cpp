@@ -1,6 +1,7 @@
 // The scripts of all three modes run through the real gnuplot, started the way
 // the plot refresher starts it, in a folder laid out like the program's.
 #include "GnuplotProcess.h"
+#include "AnimationTime.h"
 #include "NumberFormat.h"
 #include "PlotImage.h"
 #include "PlotScript.h"

@@ -1,3 +1,4 @@
+#include "AnimationTime.h"
 #include "NumberFormat.h"
 
 #include "CommaLocale.h"

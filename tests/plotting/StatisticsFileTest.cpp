@@ -1,6 +1,7 @@
 #include "StatisticsFile.h"
 
 #include "CommaLocale.h"
+#include "AnimationTime.h"
 #include "NumberFormat.h"
 #include "NamedCase.h"
 #include "RunFolder.h"

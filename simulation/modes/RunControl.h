@@ -2,7 +2,7 @@
 
 #include "FramePacer.h"
 #include "GnuplotProcess.h"
-#include "NumberFormat.h"
+#include "AnimationTime.h"
 #include "PlotImage.h"
 
 #include <SFML/Graphics/Texture.hpp>

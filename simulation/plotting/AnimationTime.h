@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Seconds of animation time: frames simulated so far over frames per second,
+// both taken in single precision before the division. It stands still while
+// the animation is paused.
+inline float animationTime(std::uint64_t frameCounter, std::size_t frameRate)
+{
+    return static_cast<float>(frameCounter) / static_cast<float>(frameRate);
+}
