@@ -20,11 +20,12 @@ WindowLayout layoutOfRun(const std::vector<std::string>& arguments)
 
 void expectVesselWalls(const sf::Image& shot, const Vessel& vessel)
 {
-    const sf::FloatRect bottom = vessel.walls[13].shape.getGlobalBounds();
+    const sf::FloatRect bottom = vessel.walls[Vessel::largeBottomWall].shape.getGlobalBounds();
     EXPECT_TRUE(near(pixel(shot, bottom.left + bottom.width / 2, bottom.top + bottom.height / 2),
                      wallColour));
-    const sf::Vector2f upperLeft = vessel.walls[0].shape.getTransform().transformPoint(
-        vessel.walls[0].shape.getSize() / 2.0f);
+    const sf::RectangleShape& upperLeftFace = vessel.walls[Vessel::upperLeftOuter].shape;
+    const sf::Vector2f upperLeft =
+        upperLeftFace.getTransform().transformPoint(upperLeftFace.getSize() / 2.0f);
     EXPECT_TRUE(near(pixel(shot, upperLeft.x, upperLeft.y), wallColour));
 }
 

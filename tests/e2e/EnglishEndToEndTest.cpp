@@ -33,6 +33,13 @@ struct EnglishRun {
     bool waitForDeviation;  // a run whose deviation is found within seconds
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const EnglishRun& c, std::ostream* out)
+{
+    for (const std::string& a : c.arguments)
+        *out << a << ' ';
+}
+
 // Text is black; the font's smoothed edges are lighter.
 bool isInk(sf::Color c) { return std::max({c.r, c.g, c.b}) < 100; }
 

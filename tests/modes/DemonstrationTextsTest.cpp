@@ -15,6 +15,12 @@ struct NamedLanguage {
     Language language;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const NamedLanguage& c, std::ostream* out)
+{
+    *out << (c.value ? c.value : "not set");
+}
+
 class LanguageNamed : public testing::TestWithParam<NamedLanguage> {};
 
 TEST_P(LanguageNamed, OnlyEnChoosesEnglish)
@@ -88,6 +94,12 @@ struct FitCase {
         return {std::to_string(mode), "1000", "3", "5", std::to_string(smallVolumeFraction), "0.05"};
     }
 };
+
+// Names the case in test listings and failures.
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << "mode " << c.mode << " on " << c.screen.width << "x" << c.screen.height;
+}
 
 std::string caseName(const testing::TestParamInfo<FitCase>& info)
 {

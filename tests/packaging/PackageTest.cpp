@@ -119,6 +119,9 @@ struct Installed {
     const char* mode;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const Installed& c, std::ostream* out) { *out << c.path; }
+
 class InstalledFile : public ::testing::TestWithParam<Installed> {};
 
 TEST_P(InstalledFile, IsInThePackageWithItsMode)
@@ -156,6 +159,9 @@ struct Link {
     const char* path;
     const char* leadsTo;
 };
+
+// Names the case in test listings and failures.
+void PrintTo(const Link& c, std::ostream* out) { *out << c.path; }
 
 class SystemLink : public ::testing::TestWithParam<Link> {};
 

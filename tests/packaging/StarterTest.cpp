@@ -214,6 +214,9 @@ struct Place {
     const char* folder;    // relative to the home folder
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const Place& c, std::ostream* out) { *out << c.name; }
+
 class WorkingFolderPlace : public Starter, public ::testing::WithParamInterface<Place> {};
 
 TEST_P(WorkingFolderPlace, StarterLaysOutTheFolderAndStartsTheLauncherThere)

@@ -23,6 +23,9 @@ struct MonitorCase {
     MonitorArea expected;
 };
 
+// Names the case in test listings and failures.
+void PrintTo(const MonitorCase& c, std::ostream* out) { *out << c.name; }
+
 class PrimaryMonitorTest : public testing::TestWithParam<MonitorCase> {};
 
 TEST_P(PrimaryMonitorTest, IsTheMonitorMarkedPrimaryOrElseTheWholeScreen)
