@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the end-to-end tests (the simulation program's and the launcher's)
+# Runs the end-to-end tests of both programs and the launcher's tests
 # several times in a row while busy processes hold every core, as on a slow
 # or loaded machine: the tests wait for the states they check, so the load
 # only makes them take longer. Builds first, as scripts/test.sh does; uses
@@ -34,6 +34,6 @@ hog_pid=$!
 
 for round in $(seq "$rounds"); do
   echo "== Round $round of $rounds, with $hogs busy processes on $(nproc) cores"
-  ctest --test-dir "$build" -R 'EndToEnd|launcher_e2e' --output-on-failure
+  ctest --test-dir "$build" -R 'EndToEnd|e2e|launcher' --output-on-failure
 done
 echo "== All $rounds rounds passed"
