@@ -45,10 +45,20 @@ TEST(PrimaryMonitorEndToEnd, TheDemonstrationCoversThePrimaryMonitorOnly)
     ASSERT_TRUE(waitUntil(
         [&] {
             shot = screenshot(runtime / "primary.png");
+            // A whole frame of the demonstration: the background, the
+            // large volume's bottom wall and the Back button drawn.
+            const sf::FloatRect bottom =
+                vessel.walls[Vessel::largeBottomWall].shape.getGlobalBounds();
             return shot.getSize() == sf::Vector2u(3286, 1080) &&
-                   near(pixel(shot, W - 5, H - 5), background);
+                   near(pixel(shot, W - 5, H - 5), background) &&
+                   near(pixel(shot, bottom.left + bottom.width / 2,
+                              bottom.top + bottom.height / 2),
+                        wallColour) &&
+                   near(pixel(shot, layout.backButton.x + layout.buttonSize.x - 6,
+                              layout.backButton.y + layout.buttonSize.y - 6),
+                        buttonFill);
         },
-        30s));
+        generousDeadline));
     expectVesselWalls(shot, vessel);
     EXPECT_TRUE(near(pixel(shot, layout.backButton.x + layout.buttonSize.x - 6,
                            layout.backButton.y + layout.buttonSize.y - 6),
