@@ -55,6 +55,7 @@ struct Account {
     uid_t uid;
     fs::path home;
     fs::path runtimeDirectory;
+    std::string display = std::getenv("DISPLAY");
 
     // The command line that runs `program` as this account, with nothing of
     // the test's environment but the display.
@@ -68,7 +69,7 @@ struct Account {
         }
         line.insert(line.end(), {"-i", "PATH=/usr/bin:/bin", "HOME=" + home.string(),
                                  "XDG_RUNTIME_DIR=" + runtimeDirectory.string(),
-                                 "DISPLAY=" + std::string(std::getenv("DISPLAY"))});
+                                 "DISPLAY=" + display});
         if (!dataHome.empty())
             line.push_back("XDG_DATA_HOME=" + dataHome);
         line.push_back(program);
@@ -347,6 +348,14 @@ TEST_F(Starter, DemonstrationsOfTwoUsersWriteOnlyInTheirOwnFolders)
     std::vector<Run> runs = {
         {account(0), {"2", "25", "20", "0.39976"}, signalStatistics, 6, nullptr},
         {account(1), {"1", "50", "3", "5", "0.233333", "0.04998"}, countStatistics, 5, nullptr}};
+    // Each user in a session of their own, as at two seats or over two
+    // remote logins: an X display each.
+    std::vector<std::unique_ptr<e2e::VirtualDisplay>> sessions;
+    for (Run& r : runs) {
+        sessions.push_back(std::make_unique<e2e::VirtualDisplay>(1920, 1080));
+        ASSERT_FALSE(sessions.back()->name().empty()) << "Xvfb did not start";
+        r.user.display = sessions.back()->name();
+    }
     for (const Run& r : runs)
         startMolbox(r.user);
     for (Run& r : runs)
