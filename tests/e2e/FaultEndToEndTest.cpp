@@ -284,8 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FaultEndToEnd, AWindowThreadThatCannotStartEndsTheRunWithAMessage)
 {
-    // With a stack limit this large, no thread's stack can be mapped.
-    const std::string command = "ulimit -s 100000000 && exec " + simulationProgram + " 2 25 20 0.4";
+    // With a stack limit this large, no thread's stack can be mapped. The
+    // graphics driver then cannot start its threads either and loses a
+    // buffer, which a leak-checking build is told to pass over (its own
+    // option; other builds ignore it).
+    const std::string command =
+        "ulimit -s 100000000 && LSAN_OPTIONS=print_suppressions=0:suppressions=" MOLBOX_MESA_WITHOUT_THREADS_SUPPRESSIONS
+        " exec " + simulationProgram + " 2 25 20 0.4";
     Process sim(runtime.dir(), "/bin/sh", {"-c", command});
     EXPECT_EQ(sim.waitForExit(30s), 1);
     const std::string error = sim.standardError();
