@@ -72,7 +72,7 @@ sanitized_ctest --test-dir "$asan" -j"$jobs" -LE validation
 echo "== Every demonstration run, paused, resumed and closed with ThreadSanitizer"
 tsan="$root/build-tsan"
 configure "$tsan" -DMOLBOX_SANITIZE=thread
-cmake --build "$tsan" -j"$jobs" --target Molsim_project Molbox RunControlEndToEndTest
+cmake --build "$tsan" -j"$jobs" --target programs RunControlEndToEndTest
 sanitized_ctest --test-dir "$tsan" -R 'RunControlEndToEnd'
 
 echo "== The run-start fuzzer, for a bounded time"
