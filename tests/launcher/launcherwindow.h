@@ -30,12 +30,16 @@ public:
     static QSettings launcherSettings() { return QSettings("Molbox", "Molbox"); }
 };
 
+// How long a test waits for the state it checks: ample for a slow or busy
+// machine. A state that comes ends the wait at once.
+constexpr int GENEROUS_DEADLINE_MS = 60000;
+
 class LauncherWindow
 {
 public:
     LauncherWindow() { gui.show(); }
 
-    bool exposed() { return QTest::qWaitForWindowExposed(&gui); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&gui, GENEROUS_DEADLINE_MS); }
 
     template <typename T> T *child(const char *name)
     {
@@ -61,7 +65,9 @@ public:
         const bool english = language == "en";
         click(english ? "EnglishLanguage" : "RussianLanguage");
         const QString menuText = english ? QString("Demonstrations") : QString::fromUtf8("Демонстрации");
-        return QTest::qWaitFor([&] { return child<QAbstractButton>("AnimationMenu")->text() == menuText; });
+        return QTest::qWaitFor(
+            [&] { return child<QAbstractButton>("AnimationMenu")->text() == menuText; },
+            GENEROUS_DEADLINE_MS);
     }
 
     FreshSettings settings;  // before the window reads them

@@ -166,7 +166,7 @@ void TestScreenFit::windowWithinScreen()
     // than the screen either (a window manager adds its frame around it).
     MolboxGUI plain;
     plain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain, GENEROUS_DEADLINE_MS));
     QVERIFY2(plain.width() <= screen.width() && plain.height() <= screen.height(),
              qPrintable(describe(&plain, plain.geometry())));
 }
