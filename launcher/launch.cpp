@@ -1,5 +1,6 @@
 #include "launch.h"
 
+#include "DemonstrationLock.h"
 #include "language.h"
 #include "parameterpanel.h"
 #include "ui_molboxgui.h"
@@ -7,10 +8,13 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QLCDNumber>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSlider>
+#include <QThread>
 
 namespace {
 
@@ -102,6 +106,28 @@ void StartSimulation(const QStringList &args, const QString &language)
     process.setArguments(args);
     process.setProcessEnvironment(SimulationEnvironment(language));
     process.startDetached();
+}
+
+bool FolderFreeForDemonstration()
+{
+    if (demonstrationRunning())
+        return false;
+    if (!demonstrationFilesInUse())
+        return true;
+    const int POLL_INTERVAL_MS = 20;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QDeadlineTimer deadline(ENDING_DEMONSTRATION_LIMIT_MS);
+    bool free = false;
+    while (!demonstrationRunning() && !deadline.hasExpired()) {
+        if (!demonstrationFilesInUse()) {
+            free = true;
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(POLL_INTERVAL_MS);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    return free;
 }
 
 void ShowWarning(const char *objectName, const QString &title, const QString &text)

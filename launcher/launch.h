@@ -29,5 +29,17 @@ void CorrectRadius(Ui::MolboxGUI *ui, bool traced);
 // LANGUAGE_ENGLISH); a failed start is not reported.
 void StartSimulation(const QStringList &args, const QString &language);
 
+// How long the launcher waits for a demonstration whose window has closed to
+// end: its refresher's last period, its last gnuplot (stopped after 5 s) and
+// the program's exit, with room for a busy machine.
+const int ENDING_DEMONSTRATION_LIMIT_MS = 10000;
+
+// True when the working folder is free for a new demonstration. A run whose
+// window has closed is ending: its files are still in use for a moment, so
+// this waits for it with a busy cursor, at most ENDING_DEMONSTRATION_LIMIT_MS.
+// False while a run's window is open, or when the ending run has not let go
+// within the limit.
+bool FolderFreeForDemonstration();
+
 // A modal warning with one button "Ок"; returns when it is closed.
 void ShowWarning(const char *objectName, const QString &title, const QString &text);

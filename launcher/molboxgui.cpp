@@ -1,6 +1,5 @@
 #include "molboxgui.h"
 
-#include "DemonstrationLock.h"
 #include "language.h"
 #include "launch.h"
 #include "ui_molboxgui.h"
@@ -313,8 +312,9 @@ void MolboxGUI::launchWithRadiusCheck(int mode, bool traced)
 void MolboxGUI::on_LaunchAnimaton_clicked()
 {
     // One demonstration at a time: a second one in this folder would mix
-    // its statistics into the first one's.
-    if (demonstrationRunning())
+    // its statistics into the first one's. One whose window has just closed
+    // is waited for.
+    if (!FolderFreeForDemonstration())
         ShowWarning("demonstrationRunning", tr("Запуск демонстрации"),
                     tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
     else if (ui->SelectedAnimation1->isChecked())

@@ -1,42 +1,72 @@
 #!/usr/bin/env bash
-# Sets up everything and runs every test: installs missing packages, builds,
-# starts a virtual display when none is there, and runs the test suite. Then
-# the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-asan/), the end-to-end runs of every demonstration built with
-# ThreadSanitizer (build-tsan/), and the run-start fuzzer (the command line
-# parsed and the run it asks for started headless) for a bounded time
-# (build-fuzz/, clang). MOLBOX_QUICK_TEST=1 runs the plain suite only.
-set -euo pipefail
+# Sets up everything and runs every test, in stages:
+#   build      installs missing packages and builds build/
+#   suite      the whole test suite (build/)
+#   asan       the suite again, built with AddressSanitizer and
+#              UndefinedBehaviorSanitizer (build-asan/)
+#   tsan       every demonstration run, paused, resumed and closed, built with
+#              ThreadSanitizer (build-tsan/)
+#   fuzz       the run-start fuzzer (build-fuzz/, clang): the committed corpus
+#              replayed, then a fixed seed for a bounded time
+# Every stage runs even when an earlier one failed; the command ends with one
+# line per stage (passed or failed, and its minutes) and fails if any failed.
+# A virtual display (Xvfb) is started when none answers. Compilers run through
+# ccache, whose cache (~/.cache/ccache) outlives the checkout.
+# MOLBOX_QUICK_TEST=1 runs the build and the suite only.
+set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 jobs="$(nproc)"
+# Tests without a time limit of their own get this one (seconds).
+default_test_timeout=300
 
-bash "$root/scripts/build.sh"
+stage_lines=()
+failed=0
+# stage NAME COMMAND...: runs one stage and notes how it went.
+stage() {
+  local name=$1 start status
+  shift
+  echo "== Stage $name"
+  start=$SECONDS
+  "$@"
+  status=$?
+  local minutes
+  minutes=$(awk -v s=$((SECONDS - start)) 'BEGIN { printf "%.1f", s / 60 }')
+  if [ "$status" -eq 0 ]; then
+    stage_lines+=("$(printf '%-6s passed  %5s min' "$name" "$minutes")")
+  else
+    stage_lines+=("$(printf '%-6s FAILED  %5s min (status %d)' "$name" "$minutes" "$status")")
+    failed=1
+  fi
+}
+
+summary() {
+  echo "== Stages"
+  printf '%s\n' "${stage_lines[@]}"
+}
 
 # The window tests need an X display: start Xvfb when none answers.
 xvfb_pid=""
 stop_display() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
 trap stop_display EXIT
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    break
-  done
-  echo "Virtual display $DISPLAY (Xvfb 1920x1080x24)"
-fi
 
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
-[ "${MOLBOX_QUICK_TEST:-0}" = 1 ] && exit 0
+start_display() {
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    return 0
+  fi
+  . "$root/scripts/virtual-display.sh"
+  start_virtual_display 1920x1080
+  xvfb_pid=$virtual_display_pid
+  export DISPLAY="$virtual_display"
+  echo "Virtual display $DISPLAY (Xvfb 1920x1080x24)"
+}
 
 # configure DIR CMAKE-ARGUMENTS...: a build tree of its own beside build/.
 configure() {
   local dir=$1
   shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
 # The environment of every sanitized test run:
@@ -57,26 +87,54 @@ sanitized_ctest() {
   ASAN_OPTIONS="verify_asan_link_order=0:detect_stack_use_after_return=1" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp" \
-    ctest "$@" --output-on-failure
+    ctest "$@" --output-on-failure --timeout "$default_test_timeout"
 }
 
-echo "== The test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
-asan="$root/build-asan"
-configure "$asan" -DMOLBOX_SANITIZE=address,undefined
-cmake --build "$asan" -j"$jobs"
-# The validation of the gas against kinetic theory (label "validation") is
-# the plain build's: it runs the same physics for tens of seconds of computing,
-# which the sanitizers would make minutes.
-sanitized_ctest --test-dir "$asan" -j"$jobs" -LE validation
+build_stage() {
+  bash "$root/scripts/install-deps.sh" || return
+  bash "$root/scripts/build.sh"
+}
 
-echo "== Every demonstration run, paused, resumed and closed with ThreadSanitizer"
-tsan="$root/build-tsan"
-configure "$tsan" -DMOLBOX_SANITIZE=thread
-cmake --build "$tsan" -j"$jobs" --target programs RunControlEndToEndTest
-sanitized_ctest --test-dir "$tsan" -R 'RunControlEndToEnd'
+suite_stage() {
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout "$default_test_timeout"
+}
 
-echo "== The run-start fuzzer, for a bounded time"
-fuzz="$root/build-fuzz"
-CC=clang CXX=clang++ configure "$fuzz" -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined
-cmake --build "$fuzz" -j"$jobs" --target RunStartFuzzer
-ctest --test-dir "$fuzz" -R RunStartFuzz --output-on-failure
+asan_stage() {
+  local asan="$root/build-asan"
+  configure "$asan" -DMOLBOX_SANITIZE=address,undefined -DMOLBOX_BUILD_BENCHMARKS=OFF || return
+  cmake --build "$asan" -j"$jobs" || return
+  # The validation of the gas against kinetic theory (label "validation") is
+  # the plain build's: it runs the same physics for tens of seconds of
+  # computing, which the sanitizers would make minutes.
+  sanitized_ctest --test-dir "$asan" -j"$jobs" -LE validation
+}
+
+tsan_stage() {
+  local tsan="$root/build-tsan"
+  configure "$tsan" -DMOLBOX_SANITIZE=thread -DMOLBOX_BUILD_BENCHMARKS=OFF || return
+  cmake --build "$tsan" -j"$jobs" --target programs RunControlEndToEndTest || return
+  sanitized_ctest --test-dir "$tsan" -R 'RunControlEndToEnd'
+}
+
+fuzz_stage() {
+  local fuzz="$root/build-fuzz"
+  CC=clang CXX=clang++ configure "$fuzz" -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined \
+    -DMOLBOX_BUILD_BENCHMARKS=OFF || return
+  cmake --build "$fuzz" -j"$jobs" --target RunStartFuzzer || return
+  ctest --test-dir "$fuzz" -R RunStartFuzz --output-on-failure
+}
+
+export CCACHE_BASEDIR="$root"  # paths inside the checkout hashed relative to it
+export CCACHE_NOHASHDIR=1      # so that a fresh clone elsewhere finds the same entries
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+
+stage build build_stage
+start_display
+stage suite suite_stage
+if [ "${MOLBOX_QUICK_TEST:-0}" != 1 ]; then
+  stage asan asan_stage
+  stage tsan tsan_stage
+  stage fuzz fuzz_stage
+fi
+summary
+exit "$failed"

@@ -16,6 +16,9 @@ start_virtual_display() {
   read -r number <"$fifo"
   rm -f "$fifo"
   virtual_display=":$number"
+  # A test that runs out of time leaves a screenshot of it (tests/with_deadline.sh).
+  [ -n "${MOLBOX_TEST_REGISTRY:-}" ] && echo "$virtual_display" >>"$MOLBOX_TEST_REGISTRY/displays"
+  return 0
 }
 
 stop_virtual_display() {

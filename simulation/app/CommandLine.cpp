@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Vessel.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -7,6 +9,10 @@ namespace {
 
 constexpr std::size_t gasArgumentCount = 7;
 constexpr std::size_t telegraphArgumentCount = 5;
+// The largest screen side the window draws on (the drawing canvas), in
+// pixels: the vessel's fractions are checked against it.
+constexpr unsigned largestScreenSide = 16384;
+constexpr float anyHoleFraction = 0.0f;
 
 // Thrown when an argument cannot be used; carries the message.
 struct UnusableArgument {
@@ -74,6 +80,12 @@ CommandLine::GasParameters gasParameters(const std::vector<std::string>& args)
     p.maxInitialSpeed = toFloat(args, 4);
     p.smallVolumeFraction = toFloat(args, 5);
     p.holeFraction = toFloat(args, 6);
+    // Fractions so far beyond the screen that the vessel's geometry overflows
+    // leave no walls to simulate.
+    if (!Vessel(largestScreenSide, largestScreenSide, p.smallVolumeFraction, anyHoleFraction).isFinite())
+        throw unusable(args, 5, "makes the vessel too large for any screen");
+    if (!Vessel(largestScreenSide, largestScreenSide, p.smallVolumeFraction, p.holeFraction).isFinite())
+        throw unusable(args, 6, "makes the vessel too large for any screen");
     return p;
 }
 

@@ -12,6 +12,13 @@
 // (an open-file-description lock): the system drops it when its holder ends
 // in any way, a crash or SIGKILL included, so no stale lock can block the
 // next lesson. The file itself stays and means nothing.
+//
+// It has two parts, one byte of the file each:
+// - the files: held from the start of the run until the program has ended,
+//   its last gnuplot included, so that the next run's files are its own;
+// - the window: held from the start of the run until its window has closed.
+// A demonstration whose window has closed is ending: the launcher waits for
+// it to let go of the files rather than call it running.
 inline const std::string demonstrationLockPath = "./src/animation_part/demonstration.lock";
 
 class DemonstrationLock {
@@ -23,7 +30,7 @@ public:
                       // so there are no files to guard either
     };
 
-    // Takes the lock at `path` if no other run holds it.
+    // Takes both parts of the lock at `path` if no other run holds it.
     explicit DemonstrationLock(const std::string& path = demonstrationLockPath);
     ~DemonstrationLock();
     DemonstrationLock(const DemonstrationLock&) = delete;
@@ -31,10 +38,19 @@ public:
 
     State state() const { return state_; }
 
+    // Lets go of the window's part once the window has closed; the files
+    // stay held until the program ends. Any thread may call it.
+    void windowClosed() const;
+
 private:
     int file = -1;
     State state_ = State::Unavailable;
 };
 
-// True while a run holds the lock at `path`; looks without taking it.
+// True while a run's window is open at `path` (or about to open); looks
+// without taking the lock.
 bool demonstrationRunning(const std::string& path = demonstrationLockPath);
+
+// True while a run still uses the files at `path`: it runs, or its window
+// has closed and it is ending.
+bool demonstrationFilesInUse(const std::string& path = demonstrationLockPath);

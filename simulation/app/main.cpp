@@ -29,8 +29,11 @@ constexpr std::size_t particleNumberArgument = 2;
 // window has been closed. A window thread that cannot be started ends the
 // run before it begins, with a message.
 template <class Animation>
-int runAnimation(Animation& animation)
+int runAnimation(Animation& animation, const DemonstrationLock& lock)
 {
+    // Once the window closes the launcher may start the next run; it waits
+    // only for this program to let go of the files.
+    animation.run.windowClosing = [&lock] { lock.windowClosed(); };
     try {
         animation.run.windowThread = std::thread(&Animation::runWindow, &animation);
     } catch (const std::system_error& e) {
@@ -43,29 +46,31 @@ int runAnimation(Animation& animation)
 }
 
 template <class Animation>
-int runGasAnimation(const CommandLine::GasParameters& p, Language language)
+int runGasAnimation(const CommandLine::GasParameters& p, Language language,
+                    const DemonstrationLock& lock)
 {
     Animation animation(frameRate, p.particleCount, p.particleRadius, p.maxInitialSpeed,
                         p.smallVolumeFraction, p.holeFraction, language);
-    return runAnimation(animation);
+    return runAnimation(animation, lock);
 }
 
-int runTelegraphAnimation(const CommandLine::TelegraphParameters& p, Language language)
+int runTelegraphAnimation(const CommandLine::TelegraphParameters& p, Language language,
+                          const DemonstrationLock& lock)
 {
     TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction,
                                  language);
-    return runAnimation(animation);
+    return runAnimation(animation, lock);
 }
 
-int runMode(const CommandLine& commandLine, Language language)
+int runMode(const CommandLine& commandLine, Language language, const DemonstrationLock& lock)
 {
     switch (commandLine.mode) {
     case 1:
-        return runGasAnimation<AtomDecayAnimation>(commandLine.gas, language);
+        return runGasAnimation<AtomDecayAnimation>(commandLine.gas, language, lock);
     case 2:
-        return runTelegraphAnimation(commandLine.telegraph, language);
+        return runTelegraphAnimation(commandLine.telegraph, language, lock);
     case 3:
-        return runGasAnimation<PoissonAnimation>(commandLine.gas, language);
+        return runGasAnimation<PoissonAnimation>(commandLine.gas, language, lock);
     default:
         return 0;
     }
@@ -100,7 +105,7 @@ int main(int argc, char* argv[])
 
     const Language language = languageNamed(std::getenv("MOLBOX_LANG"));
     try {
-        return runMode(commandLine, language);
+        return runMode(commandLine, language, lock);
     } catch (const ParticlesDoNotFit&) {
         std::cerr << "Molsim_project: "
                   << unusableArgumentMessage(arguments, particleNumberArgument,

@@ -89,7 +89,7 @@ void GasAnimation<Mode>::runWindow()
     StatisticsFile statistics(countStatisticsPath);
 
     run.animate(
-        window, [&] { handleEvents(window, controls, run.paused); },
+        window, [&] { handleEvents(window, controls, run.paused, run.windowClosing); },
         [&] {
             frameWork(statistics);
             drawFrame(window);

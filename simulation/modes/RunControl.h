@@ -11,12 +11,18 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 // How long the paused window thread waits between looks at its events.
 inline constexpr std::chrono::milliseconds pausedPollInterval{10};
+
+// How long a run that is ending waits for its last gnuplot to finish the
+// picture before it stops it: the next run in the folder starts only once
+// this one has let go of its files.
+inline constexpr std::chrono::milliseconds lastPlotLimit{5000};
 
 // What the two threads of a run share. The window thread animates, counts
 // and draws; the main thread refreshes the plot picture until the window has
@@ -35,6 +41,10 @@ struct RunControl {
     std::mutex plotMutex;
     sf::Texture plotTexture;
     std::thread windowThread;
+    // Called by the window thread as the window closes, before it goes from
+    // the screen, and again once the window loop has ended; set by `main`
+    // before the thread starts.
+    std::function<void()> windowClosing;
 
     explicit RunControl(std::size_t frameRate_) : frameRate(frameRate_) {}
 
@@ -61,13 +71,16 @@ struct RunControl {
             ++frameCounter;
             pacer.waitForNextFrame();
         }
+        if (windowClosing)
+            windowClosing();
         running = false;
     }
 
     // The plot refresher, run on the main thread: while the window is open,
     // rewrite the script (`writeScript`), and unless paused refresh the
     // picture (`refreshPicture`); then sleep for `refreshPeriod`. Returns
-    // after joining the window thread.
+    // after joining the window thread and the last gnuplot (stopped if it
+    // has not finished within `lastPlotLimit`).
     template <class WriteScript>
     void refreshPlot(WriteScript writeScript, GnuplotProcess& gnuplot,
                      std::chrono::milliseconds refreshPeriod)
@@ -82,6 +95,7 @@ struct RunControl {
             std::this_thread::sleep_for(refreshPeriod);
         }
         windowThread.join();
+        gnuplot.finish(lastPlotLimit);
     }
 
     // Once the last gnuplot has finished, loads the picture it has written

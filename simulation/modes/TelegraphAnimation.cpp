@@ -71,7 +71,7 @@ void TelegraphAnimation::runWindow()
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
 
     run.animate(
-        window, [&] { handleEvents(window, controls, run.paused); },
+        window, [&] { handleEvents(window, controls, run.paused, run.windowClosing); },
         [&] {
             frameWork(signal, lastSide);
             drawFrame(window);

@@ -149,3 +149,21 @@ Vessel::Region Vessel::startRegion(float particleRadius) const
     return {static_cast<float>(s1 + inset), static_cast<float>(s2 - inset),
             static_cast<float>(d1 + inset), static_cast<float>(d2 - inset)};
 }
+
+bool Vessel::isFinite() const
+{
+    const auto finite = [](float v) { return std::isfinite(v); };
+    for (const float length : {marginX, marginY, wallThickness, smallVolumeSide, holeWidth,
+                               partitionPieceLength, largeVolumeSide, largeWallLength,
+                               membership_.sumMin, membership_.sumMax, membership_.differenceMin,
+                               membership_.differenceMax})
+        if (!finite(length))
+            return false;
+    for (const Wall& wall : walls)
+        for (std::size_t i = 0; i < wall.shape.getPointCount(); ++i) {
+            const sf::Vector2f corner = wall.shape.getTransform().transformPoint(wall.shape.getPoint(i));
+            if (!finite(corner.x) || !finite(corner.y))
+                return false;
+        }
+    return true;
+}

@@ -73,6 +73,10 @@ public:
     bool inSmallVolume(sf::Vector2f point) const;
     std::size_t countInSmallVolume(const std::vector<Particle>& particles) const;
 
+    // Whether every length, wall corner and membership bound is a finite
+    // number: fractions far beyond the screen make the geometry overflow.
+    bool isFinite() const;
+
     // The membership bounds themselves.
     const Region& smallVolumeRegion() const { return membership_; }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -114,4 +115,18 @@ int GnuplotProcess::waitForExit()
     }
     reaped(status);
     return *lastStatus;
+}
+
+void GnuplotProcess::finish(std::chrono::milliseconds limit)
+{
+    constexpr std::chrono::milliseconds pollInterval{10};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (isRunning()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(child, SIGKILL);
+            waitForExit();
+            return;
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -36,6 +37,10 @@ public:
     // Blocks until the last gnuplot has ended and reaps it. Gives its exit
     // status, or -1 when none was running or it was ended by a signal.
     int waitForExit();
+
+    // Waits up to `limit` for the last gnuplot to end, then stops it
+    // (SIGKILL) if it still runs; either way it is reaped.
+    void finish(std::chrono::milliseconds limit);
 
     // The process id of the running gnuplot, or 0.
     pid_t processId() const { return child; }

@@ -31,11 +31,20 @@ void togglePause(sf::RenderWindow& window, Controls& controls, std::atomic<bool>
     paused = !paused;
 }
 
+// Says that the window closes, then closes it: whoever waits for the window
+// to go is told before it has gone from the screen.
+void closeWindow(sf::RenderWindow& window, const std::function<void()>& closing)
+{
+    if (closing)
+        closing();
+    window.close();
+}
+
 void handleClick(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused,
-                 sf::Vector2f point)
+                 sf::Vector2f point, const std::function<void()>& closing)
 {
     if (controls.backButton.getGlobalBounds().contains(point))
-        window.close();
+        closeWindow(window, closing);
     if (controls.pauseButton.getGlobalBounds().contains(point))
         togglePause(window, controls, paused);
 }
@@ -58,21 +67,22 @@ void Controls::draw(sf::RenderWindow& window) const
     window.draw(pauseLabel);
 }
 
-void handleEvents(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused)
+void handleEvents(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused,
+                  const std::function<void()>& closing)
 {
     sf::Event event;
     while (window.pollEvent(event)) {
         if (event.type == sf::Event::Closed) {
-            window.close();
+            closeWindow(window, closing);
         } else if (event.type == sf::Event::MouseButtonPressed) {
             if (event.mouseButton.button != sf::Mouse::Left)
                 continue;
             const sf::Vector2f point(static_cast<float>(event.mouseButton.x),
                                      static_cast<float>(event.mouseButton.y));
-            handleClick(window, controls, paused, point);
+            handleClick(window, controls, paused, point, closing);
         } else if (event.type == sf::Event::KeyPressed &&
                    event.key.code == sf::Keyboard::Escape) {
-            window.close();
+            closeWindow(window, closing);
         }
     }
 }

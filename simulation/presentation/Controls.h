@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 // The words on the two buttons.
@@ -29,9 +30,11 @@ struct Controls {
 };
 
 // Handles every pending event of the window: a close request, Escape or a
-// left click on Back closes it; a left click on Pause toggles `paused`,
-// showing the paused state at once on the frozen picture.
-void handleEvents(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused);
+// left click on Back closes it, calling `closing` (when set) just before;
+// a left click on Pause toggles `paused`, showing the paused state at once
+// on the frozen picture.
+void handleEvents(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused,
+                  const std::function<void()>& closing = {});
 
 // The outline of the Pause button while running and while paused.
 inline const sf::Color runningOutline{105, 105, 105, 255};

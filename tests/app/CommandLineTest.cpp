@@ -14,6 +14,17 @@ CommandLine parse(std::vector<std::string> args)
     return parseCommandLine(args);
 }
 
+// A table row's name as a test name: what is not a letter or digit becomes "_".
+template <class Case>
+std::string nameOfCase(const testing::TestParamInfo<Case>& info)
+{
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+}
+
 struct ActionCase {
     const char* name;
     std::vector<std::string> args;
@@ -78,13 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         ActionCase{"mode 2 hole 0", {"2", "25", "20", "0"}, Action::Run, 2},
         ActionCase{"count 0", {"1", "0", "3", "5", "0.2", "0.04"}, Action::Run, 1}),
-    [](const testing::TestParamInfo<ActionCase>& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    nameOfCase<ActionCase>);
 
 // Every floating value of every mode, written as each spelling of a value
 // that is not a finite number that std::stof reads.
@@ -139,9 +144,10 @@ INSTANTIATE_TEST_SUITE_P(EveryFloatArgument, NonFiniteValues,
 
 TEST(CommandLine, TheLargestFiniteValuesStillRun)
 {
-    // Only values that are not finite numbers are refused: the largest float
-    // makes a strange vessel, which the program still runs.
-    const CommandLine gas = parse({"1", "10", "3.4e38", "-3.4e38", "3.4e38", "-3.4e38"});
+    // A radius and a speed are refused only when they are not finite numbers:
+    // the largest floats make a strange run, which the program still runs.
+    // (Fractions that large leave no vessel: see CommandLineVesselSize.)
+    const CommandLine gas = parse({"1", "10", "3.4e38", "-3.4e38", "0.233333", "-0.04998"});
     ASSERT_EQ(gas.action, Action::Run) << gas.error;
     EXPECT_EQ(gas.gas.particleRadius, 3.4e38f);
     const CommandLine telegraph = parse({"2", "3.4e38", "3.4e38", "-3.4e38"});
@@ -194,6 +200,48 @@ TEST(CommandLine, TheErrorShowsControlCharactersOfTheArgumentAsCodes)
     ASSERT_EQ(cl.action, Action::Error);
     EXPECT_EQ(cl.error, "argument 2 (\"r\\x0a\\x1b[2J\\x7f\") is not a number");
 }
+
+// Fractions of the screen's height so large that the vessel's walls overflow
+// (the fuzzer's finds) are refused, naming the fraction; large but finite
+// vessels still run.
+struct VesselSizeCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string error;  // empty: the run goes ahead
+};
+
+void PrintTo(const VesselSizeCase& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineVesselSize : public testing::TestWithParam<VesselSizeCase> {};
+
+TEST_P(CommandLineVesselSize, RefusesFractionsWhoseVesselOverflows)
+{
+    const CommandLine cl = parse(GetParam().args);
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(cl.action, Action::Run) << cl.error;
+    } else {
+        ASSERT_EQ(cl.action, Action::Error);
+        EXPECT_EQ(cl.error, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineVesselSize,
+    testing::Values(
+        VesselSizeCase{"hole of 1e38 heights, mode 3", {"3", "30", "2", "94", "37", "1e38"},
+                       "argument 6 (\"1e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"hole of the largest float, mode 1",
+                       {"1", "3", "1.11", "300", "3", "3.4e38"},
+                       "argument 6 (\"3.4e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"negative hole of 1e38 heights", {"1", "3", "1", "5", "0.2", "-1e38"},
+                       "argument 6 (\"-1e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"small volume of 1e38 heights", {"1", "3", "1", "5", "1e38", "0.04"},
+                       "argument 5 (\"1e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"small volume and hole of a million heights",
+                       {"3", "3", "1", "5", "1e6", "1e6"}, ""},
+        VesselSizeCase{"small volume larger than the screen", {"1", "3", "1", "5", "37", "0.04"},
+                       ""}),
+    nameOfCase<VesselSizeCase>);
 
 TEST(CommandLine, ValuesTheLauncherNeverSendsStillRun)
 {

@@ -76,6 +76,30 @@ TEST_F(DemonstrationLockTest, OneHolderAtATimeAndALookDoesNotTakeIt)
     EXPECT_EQ(next.state(), State::Held);
 }
 
+// A run whose window has closed is ending, not running: the folder's files
+// stay its own until the program ends, and no new run can take them sooner.
+TEST_F(DemonstrationLockTest, AClosedWindowLeavesTheFilesHeldUntilTheRunEnds)
+{
+    EXPECT_FALSE(demonstrationFilesInUse(path)) << "no lock file yet";
+    {
+        const DemonstrationLock ending(path);
+        ASSERT_EQ(ending.state(), State::Held);
+        EXPECT_TRUE(demonstrationRunning(path));
+        EXPECT_TRUE(demonstrationFilesInUse(path));
+
+        ending.windowClosed();
+        EXPECT_FALSE(demonstrationRunning(path));
+        EXPECT_TRUE(demonstrationFilesInUse(path));
+        EXPECT_EQ(DemonstrationLock(path).state(), State::Busy);
+        EXPECT_FALSE(demonstrationRunning(path)) << "the refused run took no part of the lock";
+        EXPECT_TRUE(demonstrationFilesInUse(path));
+    }
+    EXPECT_FALSE(demonstrationFilesInUse(path));
+    const DemonstrationLock next(path);
+    EXPECT_EQ(next.state(), State::Held);
+    EXPECT_TRUE(demonstrationRunning(path));
+}
+
 TEST_F(DemonstrationLockTest, ASecondHolderLeavesTheFileAsItWas)
 {
     const DemonstrationLock first(path);
@@ -98,6 +122,7 @@ TEST_F(DemonstrationLockTest, DroppedWhenTheHolderIsKilled)
     ASSERT_EQ(waitpid(holder, &status, 0), holder);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_FALSE(demonstrationRunning(path));
+    EXPECT_FALSE(demonstrationFilesInUse(path));
     EXPECT_EQ(DemonstrationLock(path).state(), State::Held);
 }
 

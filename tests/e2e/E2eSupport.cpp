@@ -23,6 +23,14 @@ namespace {
 
 int copyCount = 0;
 
+// Notes a display or a program's output file for tests/with_deadline.sh,
+// which keeps them when the test runs out of time.
+void noteForDeadline(const char* list, const std::string& entry)
+{
+    if (const char* registry = std::getenv("MOLBOX_TEST_REGISTRY"))
+        std::ofstream(fs::path(registry) / list, std::ios::app) << entry << '\n';
+}
+
 }  // namespace
 
 RuntimeCopy::RuntimeCopy()
@@ -65,6 +73,8 @@ Process::Process(const fs::path& workingDirectory, const std::string& program,
     const fs::path& output = outputDirectory.empty() ? workingDirectory : outputDirectory;
     outPath = output / ("stdout-" + tag + ".txt");
     errPath = output / ("stderr-" + tag + ".txt");
+    noteForDeadline("programs", outPath.string());
+    noteForDeadline("programs", errPath.string());
     child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
@@ -141,6 +151,8 @@ VirtualDisplay::VirtualDisplay(unsigned width, unsigned height)
     close(ready[0]);
     if (!number.empty())
         display = ":" + number;
+    if (!display.empty())
+        noteForDeadline("displays", display);
 }
 
 VirtualDisplay::~VirtualDisplay()

@@ -2,6 +2,7 @@
 // A launcher window shown on the screen and driven as a user would, through
 // the object names of its widgets.
 
+#include "messageboxwatcher.h"
 #include "molboxgui.h"
 
 #include <QAbstractButton>

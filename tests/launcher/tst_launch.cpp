@@ -7,7 +7,9 @@
 #include "launcherwindow.h"
 #include "parameterpanel.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLCDNumber>
@@ -17,6 +19,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <clocale>
 #include <optional>
@@ -67,6 +70,8 @@ private slots:
     void missingProgramReportsNothing();
     void runningDemonstrationStartsNothing_data();
     void runningDemonstrationStartsNothing();
+    void endingDemonstrationIsWaitedFor_data();
+    void endingDemonstrationIsWaitedFor();
     void englishLaunchPassesTheLanguage_data();
     void englishLaunchPassesTheLanguage();
     void englishMessages_data();
@@ -391,6 +396,69 @@ void TestLaunch::runningDemonstrationStartsNothing()
     QTRY_COMPARE(calls().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
     QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+}
+
+void TestLaunch::endingDemonstrationIsWaitedFor_data()
+{
+    QTest::addColumn<int>("endsAfterMs");  // -1: it does not end within the launcher's limit
+    QTest::addColumn<int>("expectedCalls");
+    QTest::newRow("ends in a moment") << 300 << 1;
+    QTest::newRow("ends at once") << 0 << 1;
+    QTest::newRow("does not end") << -1 << 0;
+}
+
+// A demonstration whose window has closed but whose program still writes its
+// last picture is ending, not running: a press waits for it, with a busy
+// cursor, and then starts the new one. One that has not ended within the
+// launcher's limit is reported as running.
+void TestLaunch::endingDemonstrationIsWaitedFor()
+{
+    QFETCH(int, endsAfterMs);
+    QFETCH(int, expectedCalls);
+    QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
+    window->chooseMode(2);
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+
+    std::optional<DemonstrationLock> ending(std::in_place);
+    QCOMPARE(ending->state(), DemonstrationLock::State::Held);
+    ending->windowClosed();
+    QTimer endOfRun;
+    endOfRun.setSingleShot(true);
+    QObject::connect(&endOfRun, &QTimer::timeout, [&] { ending.reset(); });
+    if (endsAfterMs >= 0)
+        endOfRun.start(endsAfterMs);
+
+    bool busyCursorShown = false;
+    QTimer cursorLook;
+    QObject::connect(&cursorLook, &QTimer::timeout, [&] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        busyCursorShown |= cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    });
+    cursorLook.start(10);
+
+    QElapsedTimer pressTime;
+    pressTime.start();
+    launch();
+    const qint64 pressMs = pressTime.elapsed();
+    cursorLook.stop();
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+    if (expectedCalls == 1) {
+        QCOMPARE(watcher.seen.size(), 0);
+        QVERIFY(!ending.has_value());
+        QVERIFY(pressMs < ENDING_DEMONSTRATION_LIMIT_MS);
+        QTRY_COMPARE(calls(), QStringList{"2 25 20 0.39976"});
+        if (endsAfterMs > 0)
+            QVERIFY(busyCursorShown);
+    } else {
+        QVERIFY(pressMs >= ENDING_DEMONSTRATION_LIMIT_MS);
+        QVERIFY(busyCursorShown);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen.first().text,
+                 QString::fromUtf8("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
+        QCoreApplication::processEvents();
+        QCOMPARE(calls(), QStringList{});
+    }
 }
 
 void TestLaunch::englishLaunchPassesTheLanguage_data()

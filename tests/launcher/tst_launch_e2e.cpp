@@ -1,13 +1,19 @@
 // End to end: the launcher starts the installed simulation program in mode 2
 // and its window "Режим 2" appears on the display, or "Mode 2" when the
-// launcher speaks English. Runs on an X display of its own (on_xvfb.sh) with
-// the run-time layout as the working directory.
+// launcher speaks English. While that window is open "Запуск" says at once
+// that a demonstration runs; once it has closed, "Запуск" starts the next one
+// even while the old program still finishes its last plot. Runs on an X
+// display of its own (on_xvfb.sh) in a copy of the run-time layout.
+#include "DemonstrationLock.h"
 #include "launcherwindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +46,35 @@ QString findWindow(const QString &title)
     return QString();
 }
 
+// A copy of the installed run-time layout whose plotting program can be held
+// back: while the file "linger" exists, each gnuplot waits before it plots
+// (and notes that it waits in "lingering"), as a slow machine's would.
+bool copyRuntimeWithSlowPlotting(const QString &runtime, const QString &copy)
+{
+    if (QProcess::execute("cp", {"-a", runtime + "/.", copy}) != 0)
+        return false;
+    const QString gnuplot = copy + "/src/animation_part/gnuplot/bin/gnuplot";
+    const QString real = QFileInfo(gnuplot).canonicalFilePath();
+    if (real.isEmpty() || !QFile::remove(gnuplot))
+        return false;
+    for (const char *generated : {"statistics_mode2.dat", "demonstration.lock"})
+        QFile::remove(copy + "/src/animation_part/" + generated);
+    QFile script(gnuplot);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\nwhile [ -e '" + copy.toUtf8() + "/linger' ]; do\n  touch '" +
+                 copy.toUtf8() + "/lingering'\n  sleep 0.05\ndone\nexec '" + real.toUtf8() +
+                 "' \"$@\"\n");
+    script.close();
+    return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
+bool touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
 } // namespace
 
 class TestLaunchEndToEnd : public QObject
@@ -47,29 +82,41 @@ class TestLaunchEndToEnd : public QObject
     Q_OBJECT
 
 private slots:
-    void telegraphWindowAppears_data();
-    void telegraphWindowAppears();
+    void launchAfterBack_data();
+    void launchAfterBack();
 };
 
-void TestLaunchEndToEnd::telegraphWindowAppears_data()
+void TestLaunchEndToEnd::launchAfterBack_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Russian") << "ru" << QString::fromUtf8("Режим 2");
-    QTest::newRow("English") << "en" << "Mode 2";
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("runningText");
+    QTest::newRow("Russian")
+        << "ru" << QString::fromUtf8("Режим 2") << QString::fromUtf8("Ок")
+        << QString::fromUtf8("Демонстрация уже запущена. Закройте её окно, чтобы начать новую.");
+    QTest::newRow("English") << "en" << "Mode 2" << "OK"
+                             << "A demonstration is already running. Close its window to start a new one.";
 }
 
-void TestLaunchEndToEnd::telegraphWindowAppears()
+void TestLaunchEndToEnd::launchAfterBack()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
+    QFETCH(QString, ok);
+    QFETCH(QString, runningText);
     const QString runtime = qEnvironmentVariable("MOLBOX_RUNTIME");
     QVERIFY2(!runtime.isEmpty(), "MOLBOX_RUNTIME names the run-time layout");
     if (!QFileInfo(runtime + "/Service/Molsim_project").isExecutable())
         QSKIP(qPrintable("the simulation program is not installed: no " + runtime +
                          "/Service/Molsim_project"));
     QVERIFY2(findWindow(title).isEmpty(), "a window of an earlier run is still open");
-    QDir::setCurrent(runtime);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(copyRuntimeWithSlowPlotting(runtime, folder.path()));
+    QDir::setCurrent(folder.path());
+    const std::string lock = (folder.path() + "/src/animation_part/demonstration.lock").toStdString();
+    const QString statistics = folder.path() + "/src/animation_part/statistics_mode2.dat";
 
     LauncherWindow window;
     QVERIFY(window.exposed());
@@ -77,18 +124,45 @@ void TestLaunchEndToEnd::telegraphWindowAppears()
     window.click("AnimationMenu");
     window.chooseMode(2);
     window.click("LaunchAnimaton");
-
     QString id;
     QTRY_VERIFY_WITH_TIMEOUT(!(id = findWindow(title)).isEmpty(), APPEAR_TIMEOUT_MS);
 
-    // Escape ends the simulation; should it not, its window's client is cut off.
+    // While its window is open, a press says so at once and starts nothing.
+    {
+        MessageBoxWatcher watcher(ok);
+        window.click("LaunchAnimaton");
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen.first().text, runningText);
+    }
+
+    // Back, while a gnuplot is held back: the window goes, the program lingers.
+    QVERIFY(touch(folder.path() + "/linger"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.path() + "/lingering"), APPEAR_TIMEOUT_MS);
+    run("xdotool", {"key", "--window", id, "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow(title).isEmpty(), CLOSE_TIMEOUT_MS);
+    QVERIFY2(demonstrationFilesInUse(lock), "the old program still finishes its plot");
+    QVERIFY2(!demonstrationRunning(lock), "the window let go of its part before it went");
+
+    // Launch at once: it waits for the old program (which lets go once its
+    // gnuplot is released) and starts the new one; a message box here fails
+    // the test.
+    QTimer::singleShot(300, [&] { QFile::remove(folder.path() + "/linger"); });
+    window.click("LaunchAnimaton");
+    QVERIFY(!QFile::exists(folder.path() + "/linger"));
+    QTRY_VERIFY_WITH_TIMEOUT(!(id = findWindow(title)).isEmpty(), APPEAR_TIMEOUT_MS);
+    // The new run's statistics are its own: they start again at time 0.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(statistics).size() > 0, APPEAR_TIMEOUT_MS);
+    QFile records(statistics);
+    QVERIFY(records.open(QIODevice::ReadOnly));
+    QVERIFY2(records.readLine().startsWith("0 "), "the new run records from time 0");
+
     run("xdotool", {"key", "--window", id, "Escape"});
     const bool closed = QTest::qWaitFor([&] { return findWindow(title).isEmpty(); },
                                         CLOSE_TIMEOUT_MS);
-    if (!closed) {
+    if (!closed)
         run("xdotool", {"windowkill", id});
-        QWARN("the simulation window did not close on Escape");
-    }
+    QVERIFY2(closed, "the simulation window did not close on Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!demonstrationFilesInUse(lock), CLOSE_TIMEOUT_MS);
 }
 
 QTEST_MAIN(TestLaunchEndToEnd)

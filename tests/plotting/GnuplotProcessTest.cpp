@@ -159,6 +159,36 @@ TEST_F(GnuplotProcessTest, DestructionDoesNotWaitForARunningGnuplot)
     EXPECT_EQ(waitpid(child, nullptr, 0), child);
 }
 
+// At the end of a run: a gnuplot that finishes within the limit is waited
+// for and its status kept; one that does not is stopped. Either way none is
+// left behind to write into the next run's picture.
+TEST_F(GnuplotProcessTest, FinishWaitsForTheLastGnuplotWithinItsLimit)
+{
+    GnuplotProcess gnuplot(decayScriptPath);
+    ASSERT_EQ(gnuplot.start(), StartResult::Started);
+    const pid_t child = gnuplot.processId();
+    std::thread releaser([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        release("0");
+    });
+    gnuplot.finish(std::chrono::minutes(2));
+    releaser.join();
+    EXPECT_EQ(gnuplot.lastExitStatus(), 0) << "it was left to end by itself";
+    EXPECT_FALSE(gnuplot.isRunning());
+    EXPECT_FALSE(isOurUnreapedChild(child));
+}
+
+TEST_F(GnuplotProcessTest, FinishStopsAGnuplotThatOutlastsItsLimit)
+{
+    GnuplotProcess gnuplot(decayScriptPath);
+    ASSERT_EQ(gnuplot.start(), StartResult::Started);
+    const pid_t child = gnuplot.processId();
+    gnuplot.finish(std::chrono::milliseconds(100));
+    EXPECT_EQ(gnuplot.lastExitStatus(), -1) << "ended by a signal";
+    EXPECT_EQ(processState(child), ' ') << "gone and reaped";
+    gnuplot.finish(std::chrono::milliseconds(100));  // nothing left to finish
+}
+
 struct UnusableProgram {
     const char* name;
     std::string path;
