@@ -1,6 +1,7 @@
 #include "launch.h"
 
 #include "DemonstrationLock.h"
+#include "RunTimePaths.h"
 #include "language.h"
 #include "parameterpanel.h"
 #include "ui_molboxgui.h"
@@ -10,6 +11,7 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QDir>
 #include <QLCDNumber>
 #include <QMessageBox>
 #include <QProcess>
@@ -20,17 +22,15 @@ namespace {
 
 const double MIN_CORRECTED_RADIUS = 1.0;
 
-// The radius grid of modes 1 and 3.
-const double RADIUS_MIN = 1.0;
-const double RADIUS_MAX = 10.0;
-const int RADIUS_POSITIONS = 100;
-
 // The texts of the launch's message boxes, translated in the context "Launch".
 const char *const CONTEXT = "Launch";
 const char *const RADIUS_TITLE = QT_TRANSLATE_NOOP("Launch", "Выбор параметров");
 const char *const RADIUS_TEXT = QT_TRANSLATE_NOOP(
     "Launch", "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ");
 const char *const OK = QT_TRANSLATE_NOOP("Launch", "Ок");
+const char *const START_FAILED_TITLE = QT_TRANSLATE_NOOP("Launch", "Запуск демонстрации");
+const char *const START_FAILED_TEXT =
+    QT_TRANSLATE_NOOP("Launch", "Не удалось запустить программу демонстрации %1.");
 
 QString translated(const char *text)
 {
@@ -41,11 +41,7 @@ QString translated(const char *text)
 
 QString SimulationProgram()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("Service\\Molsim_project");
-#else
-    return QStringLiteral("Service/Molsim_project");
-#endif
+    return QDir::toNativeSeparators(QString::fromStdString(simulationProgramPath));
 }
 
 QString FormatParameter(double value)
@@ -54,15 +50,16 @@ QString FormatParameter(double value)
     return QString::asprintf("%g", value);
 }
 
-QStringList SimulationArguments(int mode)
+QStringList SimulationArguments(const Demonstration &demonstration)
 {
-    QStringList args{QString::number(mode)};
-    if (mode != 2)
-        args << QString::number(PARTICLE_COUNT);
-    args << FormatParameter(PARTICLE_RADIUS) << FormatParameter(PARTICLE_VELOCITY);
-    if (mode != 2)
-        args << FormatParameter(VOLUME_SIZE);
-    args << FormatParameter(HOLE_SIZE);
+    QStringList args{QString::number(demonstration.number)};
+    for (std::size_t i = 0; i < demonstration.argumentCount; ++i) {
+        const Parameter parameter = demonstration.arguments[i].parameter;
+        if (parameter == Parameter::Count)
+            args << QString::number(PARTICLE_COUNT);
+        else
+            args << FormatParameter(CurrentValue(parameter));
+    }
     return args;
 }
 
@@ -79,12 +76,13 @@ void CorrectRadius(Ui::MolboxGUI *ui, bool traced)
     if (traced)
         qDebug() << "Got after " << PARTICLE_RADIUS;
 
-    const int pos_slider =
-        doubleSliderToInt(PARTICLE_RADIUS, RADIUS_MIN, RADIUS_MAX, RADIUS_POSITIONS);
+    // The radius lies on the radius slider's grid.
+    const SliderRange grid = GetActualRange(ui, CODE_RADIUS);
+    const int pos_slider = doubleSliderToInt(PARTICLE_RADIUS, grid.min, grid.max, grid.count);
     if (traced)
         qDebug() << "Pos slider " << pos_slider << " "
-                 << intSliderToDouble(pos_slider, RADIUS_MIN, RADIUS_MAX, RADIUS_POSITIONS);
-    PARTICLE_RADIUS = intSliderToDouble(pos_slider, RADIUS_MIN, RADIUS_MAX, RADIUS_POSITIONS);
+                 << intSliderToDouble(pos_slider, grid.min, grid.max, grid.count);
+    PARTICLE_RADIUS = intSliderToDouble(pos_slider, grid.min, grid.max, grid.count);
     if (traced)
         qDebug() << "Changed to " << PARTICLE_RADIUS;
 
@@ -99,13 +97,18 @@ void CorrectRadius(Ui::MolboxGUI *ui, bool traced)
         qDebug() << "After all " << PARTICLE_RADIUS;
 }
 
-void StartSimulation(const QStringList &args, const QString &language)
+bool StartSimulation(const QStringList &args, const QString &language)
 {
     QProcess process;
     process.setProgram(SimulationProgram());
     process.setArguments(args);
     process.setProcessEnvironment(SimulationEnvironment(language));
-    process.startDetached();
+    if (process.startDetached())
+        return true;
+    // A start that failed is the teacher's to know: nothing else would show it.
+    ShowWarning("startFailed", translated(START_FAILED_TITLE),
+                translated(START_FAILED_TEXT).arg(SimulationProgram()));
+    return false;
 }
 
 bool FolderFreeForDemonstration()

@@ -3,6 +3,8 @@
 // correction of modes 1 and 3, the command line of each mode and the detached
 // start in the launcher's working directory.
 
+#include "Demonstration.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +19,9 @@ QString SimulationProgram();
 // significant digits and "." as the decimal separator, whatever the locale.
 QString FormatParameter(double value);
 
-// Arguments after the program name for mode 1, 2 or 3, from the current values.
-QStringList SimulationArguments(int mode);
+// Arguments after the program name for a demonstration, from the current
+// values: its number, then its arguments in the table's order.
+QStringList SimulationArguments(const Demonstration &demonstration);
 
 // Lowers PARTICLE_RADIUS to a radius that fits the small volume, moves the
 // radius slider and display to it and tells the user. `traced` writes the
@@ -26,8 +29,9 @@ QStringList SimulationArguments(int mode);
 void CorrectRadius(Ui::MolboxGUI *ui, bool traced);
 
 // Starts the simulation program detached, in `language` (LANGUAGE_RUSSIAN or
-// LANGUAGE_ENGLISH); a failed start is not reported.
-void StartSimulation(const QStringList &args, const QString &language);
+// LANGUAGE_ENGLISH). A start that fails (the program is missing or cannot be
+// run) is reported in a message box naming the program; gives whether it started.
+bool StartSimulation(const QStringList &args, const QString &language);
 
 // How long the launcher waits for a demonstration whose window has closed to
 // end: its refresher's last period, its last gnuplot (stopped after 5 s) and

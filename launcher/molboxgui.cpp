@@ -1,5 +1,6 @@
 #include "molboxgui.h"
 
+#include "DemonstrationTable.h"
 #include "language.h"
 #include "launch.h"
 #include "ui_molboxgui.h"
@@ -51,6 +52,7 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     ui->EnglishLanguage->setChecked(saved == LANGUAGE_ENGLISH);
     UseLanguage(saved);
     ui->retranslateUi(this);
+    nameDemonstrations();
     removeFrames();
     hideDisplays();
     alignLayouts();
@@ -137,10 +139,11 @@ void MolboxGUI::sizeToScreen()
         w->setFixedWidth(new_width);
     ui->label_3->setFixedHeight(static_cast<int>(new_width / PHOTO_SCALE));
 
-    const QList<QWidget *> thirdWidth = {
-        ui->SelectedAnimation1, ui->SelectedAnimation2, ui->SelectedAnimation3,
+    QList<QWidget *> thirdWidth = {
         ui->ParticleCountLabelLeft, ui->ParticleRadiusLabelLeft,
         ui->ParticleMaxVelocityLabelLeft, ui->SmallVolumeLabelLeft, ui->HoleSizeLabelLeft};
+    for (const Demonstration &d : demonstrations)
+        thirdWidth << DemonstrationButton(ui, d);
     for (QWidget *w : thirdWidth)
         w->setFixedWidth(new_width / 3);
     WidenModeButtonsToTexts(ui);
@@ -236,36 +239,36 @@ void MolboxGUI::on_BackFromAnimation_clicked()
     ui->stackedWidget->setCurrentIndex(PAGE_MAIN_MENU);
 }
 
-void MolboxGUI::chooseDecayOrArrivalMode()
+// The sliders of the demonstration's parameters take their ranges and
+// defaults; the rows of the others are hidden.
+void MolboxGUI::chooseDemonstration(int number)
 {
-    SetSliderRanges(ui, true);
+    SetSliderRanges(ui);
     MakeDefaultParamValues(ui);
     InitAllDisplays(ui);
-    RadioButtonAnimationParamSelector(ui, true);
+    RadioButtonAnimationParamSelector(ui, demonstration(number));
 }
 
 void MolboxGUI::on_SelectedAnimation1_clicked()
 {
-    chooseDecayOrArrivalMode();
+    chooseDemonstration(1);
 }
 
 void MolboxGUI::on_SelectedAnimation2_clicked()
 {
-    SetSliderRanges(ui, false);
-    MakeDefaultParamValues(ui);
-    InitAllDisplays(ui);
-    RadioButtonAnimationParamSelector(ui, false);
+    chooseDemonstration(2);
 }
 
 void MolboxGUI::on_SelectedAnimation3_clicked()
 {
-    chooseDecayOrArrivalMode();
+    chooseDemonstration(3);
 }
 
 void MolboxGUI::on_ParticleCountSlider_valueChanged(int value)
 {
     // The count has the same range in every mode.
-    const double x = intSliderToDouble(value, 1.0, 1000.0, 1000);
+    const SliderRange range = GetActualRange(ui, CODE_COUNT);
+    const double x = intSliderToDouble(value, range.min, range.max, range.count);
     PARTICLE_COUNT = static_cast<int>(x);
     ui->ParticleCountDisplay->display(x);
 }
@@ -302,11 +305,12 @@ void MolboxGUI::on_HoleSizeSlider_valueChanged(int value)
     ui->HoleSizeDisplay->display(HOLE_SIZE);
 }
 
-void MolboxGUI::launchWithRadiusCheck(int mode, bool traced)
+void MolboxGUI::launch(const Demonstration &demonstration)
 {
-    if (!isAcceptableRanges(PARTICLE_RADIUS, VOLUME_SIZE))
-        CorrectRadius(ui, traced);
-    StartSimulation(SimulationArguments(mode), language());
+    if (demonstration.fitCheck != FitCheck::None &&
+        !isAcceptableRanges(PARTICLE_RADIUS, VOLUME_SIZE))
+        CorrectRadius(ui, demonstration.fitCheck == FitCheck::Traced);
+    StartSimulation(SimulationArguments(demonstration), language());
 }
 
 void MolboxGUI::on_LaunchAnimaton_clicked()
@@ -317,12 +321,8 @@ void MolboxGUI::on_LaunchAnimaton_clicked()
     if (!FolderFreeForDemonstration())
         ShowWarning("demonstrationRunning", tr("Запуск демонстрации"),
                     tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
-    else if (ui->SelectedAnimation1->isChecked())
-        launchWithRadiusCheck(1, true);
-    else if (ui->SelectedAnimation2->isChecked())
-        StartSimulation(SimulationArguments(2), language());
-    else if (ui->SelectedAnimation3->isChecked())
-        launchWithRadiusCheck(3, false);
+    else if (const Demonstration *checked = CheckedDemonstration(ui))
+        launch(*checked);
     else
         ShowWarning("animationAsk", tr("Выбор анимации"), tr("Вы не выбрали режим"));
 }
@@ -343,6 +343,15 @@ void MolboxGUI::chooseLanguage(const QString &language)
     UseLanguage(language);
 }
 
+// The demonstrations' radio buttons show their names from the table.
+void MolboxGUI::nameDemonstrations()
+{
+    const bool english = language() == LANGUAGE_ENGLISH;
+    for (const Demonstration &d : demonstrations)
+        DemonstrationButton(ui, d)->setText(QString::fromUtf8(english ? d.name.english
+                                                                      : d.name.russian));
+}
+
 QString MolboxGUI::language() const
 {
     return ui->EnglishLanguage->isChecked() ? LANGUAGE_ENGLISH : LANGUAGE_RUSSIAN;
@@ -360,6 +369,7 @@ void MolboxGUI::changeEvent(QEvent *event)
 void MolboxGUI::retranslate()
 {
     ui->retranslateUi(this);
+    nameDemonstrations();
     alignLayouts();
     sizeToScreen();
     fitPages(ui->stackedWidget->contentsRect().height());

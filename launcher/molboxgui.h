@@ -3,6 +3,8 @@
 // about the authors, theory, and the demonstration page with its parameter
 // panel and launch button.
 
+#include "Demonstration.h"
+
 #include <QMainWindow>
 
 namespace Ui {
@@ -60,8 +62,9 @@ private:
     int headerHeight() const;
     void fitPages(int pageHeight);
     void applyStyleSheets();
-    void chooseDecayOrArrivalMode();
-    void launchWithRadiusCheck(int mode, bool traced);
+    void chooseDemonstration(int number);
+    void launch(const Demonstration &demonstration);
+    void nameDemonstrations();
     void chooseLanguage(const QString &language);
     void retranslate();
     QString language() const;

@@ -1,5 +1,6 @@
 #include "parameterpanel.h"
 
+#include "DemonstrationTable.h"
 #include "ui_molboxgui.h"
 
 #include <QDebug>
@@ -20,30 +21,7 @@ double HOLE_SIZE = 0.005;
 
 namespace {
 
-// Ranges of modes 1 and 3 (and of the count and small volume in mode 2).
-const SliderRange COUNT_RANGE = {1.0, 1000.0, 1000};
-const SliderRange RADIUS_RANGE = {1.0, 10.0, 100};
-const SliderRange SPEED_RANGE = {1.5, 5.0, 10};
-const SliderRange VOLUME_RANGE = {0.1, 0.5, 10};
-const SliderRange HOLE_RANGE = {0.005, 0.1, 1000};
-// Ranges of mode 2.
-const SliderRange TELEGRAPH_RADIUS_RANGE = {15.0, 30.0, 100};
-const SliderRange TELEGRAPH_SPEED_RANGE = {5.0, 20.0, 10};
-const SliderRange TELEGRAPH_HOLE_RANGE = {0.0, 0.78, 1000};
 const SliderRange NO_RANGE = {0.0, 0.0, 0};
-
-// Default values of a mode; the slider position nearest to each is used.
-struct Defaults
-{
-    double count;
-    double radius;
-    double speed;
-    double volume;
-    double hole;
-};
-const Defaults DECAY_DEFAULTS = {1000.0, 3.0, 5.0, 0.23, 0.05};
-const Defaults TELEGRAPH_DEFAULTS = {0.0, 25.0, 20.0, 0.0, 0.4};
-const Defaults ARRIVAL_DEFAULTS = {1000.0, 6.0, 5.0, 0.5, 0.05};
 
 // Share of the small volume's square that the particles may fill, and the
 // share of it that a corrected radius aims at.
@@ -51,28 +29,57 @@ const double USABLE_AREA_SHARE = 0.75;
 const double CORRECTED_FILL_DIVISOR = 5.0;
 const double PI_ROUGH = 3.14;
 
-// One parameter row: its code, slider and display.
+// One parameter row: its code, the parameter it sets, its slider, display
+// and labels.
 struct ParameterRow
 {
     char code;
+    Parameter parameter;
     QSlider *slider;
     QLCDNumber *display;
+    QLabel *left;
+    QLabel *right;
 };
+
+QList<ParameterRow> parameterRows(Ui::MolboxGUI *ui)
+{
+    return {
+        {CODE_COUNT, Parameter::Count, ui->ParticleCountSlider, ui->ParticleCountDisplay,
+         ui->ParticleCountLabelLeft, ui->ParticleCountLabelRight},
+        {CODE_RADIUS, Parameter::Radius, ui->ParticleRadiusSlider, ui->ParticleRadiusDisplay,
+         ui->ParticleRadiusLabelLeft, ui->ParticleRadiusLabelRightParticleRadius},
+        {CODE_SPEED, Parameter::Speed, ui->ParticleMaxVelocitySlider,
+         ui->ParticleMaxVelocityDisplay, ui->ParticleMaxVelocityLabelLeft,
+         ui->ParticleMaxVelocityLabelRight},
+        {CODE_VOLUME, Parameter::SmallVolume, ui->SmallVolumeSlider, ui->SmallVolumeDisplay,
+         ui->SmallVolumeLabelLeft, ui->SmallVolumeLabelRight},
+        {CODE_HOLE, Parameter::Hole, ui->HoleSizeSlider, ui->HoleSizeDisplay,
+         ui->HoleSizeLabelLeft, ui->HoleSizeLabelRight},
+    };
+}
+
+ParameterRow rowOfParameter(Ui::MolboxGUI *ui, Parameter parameter)
+{
+    for (const ParameterRow &row : parameterRows(ui))
+        if (row.parameter == parameter)
+            return row;
+    Q_UNREACHABLE();
+}
+
+void setCurrentValue(Parameter parameter, double x)
+{
+    switch (parameter) {
+    case Parameter::Count: PARTICLE_COUNT = static_cast<int>(x); break;
+    case Parameter::Radius: PARTICLE_RADIUS = x; break;
+    case Parameter::Speed: PARTICLE_VELOCITY = x; break;
+    case Parameter::SmallVolume: VOLUME_SIZE = x; break;
+    case Parameter::Hole: HOLE_SIZE = x; break;
+    }
+}
 
 int primaryScreenHeight()
 {
     return QGuiApplication::primaryScreen()->geometry().height();
-}
-
-void setSliderToValue(Ui::MolboxGUI *ui, QSlider *slider, char code, double value)
-{
-    const SliderRange range = GetActualRange(ui, code);
-    slider->setValue(doubleSliderToInt(value, range.min, range.max, range.count));
-}
-
-void setRangeOfSlider(Ui::MolboxGUI *ui, QSlider *slider, char code)
-{
-    slider->setRange(0, GetActualRange(ui, code).count - 1);
 }
 
 } // namespace
@@ -89,100 +96,89 @@ double intSliderToDouble(int value, double min_desired, double max_desired, int 
     return value * step + min_desired;
 }
 
-SliderRange GetActualRange(Ui::MolboxGUI *ui, char type)
+QRadioButton *DemonstrationButton(Ui::MolboxGUI *ui, const Demonstration &demonstration)
 {
-    if (ui->SelectedAnimation2->isChecked()) {
-        switch (type) {
-        case CODE_RADIUS: return TELEGRAPH_RADIUS_RANGE;
-        case CODE_SPEED: return TELEGRAPH_SPEED_RANGE;
-        case CODE_HOLE: return TELEGRAPH_HOLE_RANGE;
-        default: break;
-        }
-    }
-    switch (type) {
-    case CODE_COUNT: return COUNT_RANGE;
-    case CODE_RADIUS: return RADIUS_RANGE;
-    case CODE_SPEED: return SPEED_RANGE;
-    case CODE_VOLUME: return VOLUME_RANGE;
-    case CODE_HOLE: return HOLE_RANGE;
-    default: return NO_RANGE;
-    }
+    const QString name = QStringLiteral("SelectedAnimation") + QString::number(demonstration.number);
+    return ui->Animations->findChild<QRadioButton *>(name);
 }
 
-void SetSliderRanges(Ui::MolboxGUI *ui, bool allRows)
+const Demonstration *CheckedDemonstration(Ui::MolboxGUI *ui)
 {
-    if (allRows)
-        setRangeOfSlider(ui, ui->ParticleCountSlider, CODE_COUNT);
-    setRangeOfSlider(ui, ui->ParticleRadiusSlider, CODE_RADIUS);
-    setRangeOfSlider(ui, ui->ParticleMaxVelocitySlider, CODE_SPEED);
-    if (allRows)
-        setRangeOfSlider(ui, ui->SmallVolumeSlider, CODE_VOLUME);
-    setRangeOfSlider(ui, ui->HoleSizeSlider, CODE_HOLE);
+    for (const Demonstration &d : demonstrations)
+        if (DemonstrationButton(ui, d)->isChecked())
+            return &d;
+    return nullptr;
+}
+
+double CurrentValue(Parameter parameter)
+{
+    switch (parameter) {
+    case Parameter::Count: return PARTICLE_COUNT;
+    case Parameter::Radius: return PARTICLE_RADIUS;
+    case Parameter::Speed: return PARTICLE_VELOCITY;
+    case Parameter::SmallVolume: return VOLUME_SIZE;
+    case Parameter::Hole: return HOLE_SIZE;
+    }
+    return 0.0;
+}
+
+SliderRange GetActualRange(Ui::MolboxGUI *ui, char type)
+{
+    for (const ParameterRow &row : parameterRows(ui)) {
+        if (row.code != type)
+            continue;
+        const Demonstration *checked = CheckedDemonstration(ui);
+        const Argument *argument = checked ? checked->argumentFor(row.parameter) : nullptr;
+        return argument ? argument->range : defaultRange(row.parameter);
+    }
+    return NO_RANGE;
+}
+
+void SetSliderRanges(Ui::MolboxGUI *ui)
+{
+    const Demonstration *checked = CheckedDemonstration(ui);
+    if (!checked)
+        return;
+    for (std::size_t i = 0; i < checked->argumentCount; ++i) {
+        const Argument &argument = checked->arguments[i];
+        rowOfParameter(ui, argument.parameter).slider->setRange(0, argument.range.count - 1);
+    }
 }
 
 void MakeDefaultParamValues(Ui::MolboxGUI *ui)
 {
-    if (ui->SelectedAnimation2->isChecked()) {
-        setSliderToValue(ui, ui->ParticleRadiusSlider, CODE_RADIUS, TELEGRAPH_DEFAULTS.radius);
-        setSliderToValue(ui, ui->ParticleMaxVelocitySlider, CODE_SPEED, TELEGRAPH_DEFAULTS.speed);
-        setSliderToValue(ui, ui->HoleSizeSlider, CODE_HOLE, TELEGRAPH_DEFAULTS.hole);
+    const Demonstration *checked = CheckedDemonstration(ui);
+    if (!checked)
         return;
+    for (std::size_t i = 0; i < checked->argumentCount; ++i) {
+        const Argument &a = checked->arguments[i];
+        rowOfParameter(ui, a.parameter)
+            .slider->setValue(doubleSliderToInt(a.defaultValue, a.range.min, a.range.max,
+                                                a.range.count));
     }
-    const Defaults *defaults = nullptr;
-    if (ui->SelectedAnimation1->isChecked())
-        defaults = &DECAY_DEFAULTS;
-    else if (ui->SelectedAnimation3->isChecked())
-        defaults = &ARRIVAL_DEFAULTS;
-    else
-        return;
-    setSliderToValue(ui, ui->ParticleCountSlider, CODE_COUNT, defaults->count);
-    setSliderToValue(ui, ui->ParticleRadiusSlider, CODE_RADIUS, defaults->radius);
-    setSliderToValue(ui, ui->ParticleMaxVelocitySlider, CODE_SPEED, defaults->speed);
-    setSliderToValue(ui, ui->SmallVolumeSlider, CODE_VOLUME, defaults->volume);
-    setSliderToValue(ui, ui->HoleSizeSlider, CODE_HOLE, defaults->hole);
 }
 
 void InitAllDisplays(Ui::MolboxGUI *ui)
 {
-    const ParameterRow rows[] = {
-        {CODE_COUNT, ui->ParticleCountSlider, ui->ParticleCountDisplay},
-        {CODE_RADIUS, ui->ParticleRadiusSlider, ui->ParticleRadiusDisplay},
-        {CODE_SPEED, ui->ParticleMaxVelocitySlider, ui->ParticleMaxVelocityDisplay},
-        {CODE_VOLUME, ui->SmallVolumeSlider, ui->SmallVolumeDisplay},
-        {CODE_HOLE, ui->HoleSizeSlider, ui->HoleSizeDisplay},
-    };
-    for (const ParameterRow &row : rows) {
+    for (const ParameterRow &row : parameterRows(ui)) {
         const SliderRange range = GetActualRange(ui, row.code);
         const double x = intSliderToDouble(row.slider->value(), range.min, range.max, range.count);
         row.display->display(x);
-        switch (row.code) {
-        case CODE_COUNT: PARTICLE_COUNT = static_cast<int>(x); break;
-        case CODE_RADIUS: PARTICLE_RADIUS = x; break;
-        case CODE_SPEED: PARTICLE_VELOCITY = x; break;
-        case CODE_VOLUME: VOLUME_SIZE = x; break;
-        case CODE_HOLE: HOLE_SIZE = x; break;
-        default: break;
-        }
+        setCurrentValue(row.parameter, x);
     }
 }
 
-void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, bool value)
+void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, const Demonstration &demonstration)
 {
-    ui->ParticleCountSlider->setVisible(value);
-    ui->ParticleCountLabelLeft->setVisible(value);
-    ui->ParticleCountLabelRight->setVisible(value);
-    ui->ParticleCountDisplay->setVisible(value);
-
-    ui->ParticleRadiusDisplay->setVisible(true);
-    ui->ParticleMaxVelocityDisplay->setVisible(true);
-    ui->HoleSizeDisplay->setVisible(true);
-
-    ui->SmallVolumeSlider->setVisible(value);
-    ui->SmallVolumeLabelLeft->setVisible(value);
-    ui->SmallVolumeLabelRight->setVisible(value);
-    ui->SmallVolumeDisplay->setVisible(value);
+    for (const ParameterRow &row : parameterRows(ui)) {
+        const bool taken = demonstration.argumentFor(row.parameter) != nullptr;
+        for (QWidget *widget : {static_cast<QWidget *>(row.slider),
+                                static_cast<QWidget *>(row.left),
+                                static_cast<QWidget *>(row.right),
+                                static_cast<QWidget *>(row.display)})
+            widget->setVisible(taken);
+    }
 }
-
 bool isAcceptableRanges(double R, double V)
 {
     const double side = primaryScreenHeight() * V;

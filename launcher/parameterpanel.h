@@ -1,8 +1,12 @@
 #pragma once
 // The parameter panel of the demonstration page: the current gas parameters,
 // the mapping between slider positions and values in each mode, the defaults
-// of each mode, and the rule that decides whether the particles fit into the
+// of each mode (all from the demonstration table), and the rule that decides whether the particles fit into the
 // small volume on this screen.
+
+#include "Demonstration.h"
+
+class QRadioButton;
 
 namespace Ui {
 class MolboxGUI;
@@ -15,14 +19,6 @@ extern double PARTICLE_VELOCITY;   // modes 1 and 3: bound of the initial veloci
                                    // components; mode 2: the particle's speed; pixels/frame
 extern double VOLUME_SIZE;         // side of the small volume, fraction of the screen height
 extern double HOLE_SIZE;           // width of the hole, fraction of the screen height
-
-// A slider of `count` positions 0 .. count - 1 mapped linearly onto min .. max.
-struct SliderRange
-{
-    double min;
-    double max;
-    int count;
-};
 
 // Parameter codes used to look up a range.
 const char CODE_COUNT = 'c';
@@ -37,11 +33,22 @@ int doubleSliderToInt(double need, double min_desired, double max_desired, int c
 // Value that slider position `value` stands for.
 double intSliderToDouble(int value, double min_desired, double max_desired, int count);
 
-// Range of parameter `type` in the checked mode (modes 1 and 3 when none is checked).
+// The radio button of a demonstration: SelectedAnimation and its number.
+QRadioButton *DemonstrationButton(Ui::MolboxGUI *ui, const Demonstration &demonstration);
+
+// The demonstration whose radio button is checked, or nullptr.
+const Demonstration *CheckedDemonstration(Ui::MolboxGUI *ui);
+
+// The current value of a parameter, as it is sent on launch.
+double CurrentValue(Parameter parameter);
+
+// Range of parameter `type` in the checked mode; where the mode takes no
+// value for it (or none is checked), the range of the first demonstration
+// that takes one.
 SliderRange GetActualRange(Ui::MolboxGUI *ui, char type);
 
-// Gives every slider of the checked mode its range of positions.
-void SetSliderRanges(Ui::MolboxGUI *ui, bool allRows);
+// Gives the sliders of the checked mode's parameters their ranges of positions.
+void SetSliderRanges(Ui::MolboxGUI *ui);
 
 // Moves the sliders of the checked mode to the mode's default values.
 void MakeDefaultParamValues(Ui::MolboxGUI *ui);
@@ -49,9 +56,9 @@ void MakeDefaultParamValues(Ui::MolboxGUI *ui);
 // Recomputes all five current values and displays from the slider positions.
 void InitAllDisplays(Ui::MolboxGUI *ui);
 
-// Shows the count and small-volume rows if `value`, hides them otherwise;
-// shows the displays of the radius, speed and hole rows.
-void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, bool value);
+// Shows the rows of the parameters `demonstration` takes, with their
+// displays, and hides the others.
+void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, const Demonstration &demonstration);
 
 // True when PARTICLE_COUNT discs of radius R fit into three quarters of the
 // small volume of side V (fraction of the primary screen's height).

@@ -1,5 +1,7 @@
 #include "screenfit.h"
 
+#include "DemonstrationTable.h"
+#include "parameterpanel.h"
 #include "ui_molboxgui.h"
 
 #include <QGuiApplication>
@@ -87,8 +89,10 @@ int ContentWidth()
 
 void WidenModeButtonsToTexts(Ui::MolboxGUI *ui)
 {
-    for (QRadioButton *mode : {ui->SelectedAnimation1, ui->SelectedAnimation2, ui->SelectedAnimation3})
+    for (const Demonstration &d : demonstrations) {
+        QRadioButton *mode = DemonstrationButton(ui, d);
         mode->setFixedWidth(std::max(mode->minimumWidth(), mode->sizeHint().width()));
+    }
 }
 
 void FitAboutPage(Ui::MolboxGUI *ui, int pageHeight)

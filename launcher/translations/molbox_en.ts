@@ -15,6 +15,14 @@
         <source>Ок</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Запуск демонстрации</source>
+        <translation>Starting a demonstration</translation>
+    </message>
+    <message>
+        <source>Не удалось запустить программу демонстрации %1.</source>
+        <translation>The demonstration program %1 could not be started.</translation>
+    </message>
 </context>
 <context>
     <name>MolboxGUI</name>
@@ -53,18 +61,6 @@
     <message>
         <source>Запуск</source>
         <translation>Launch</translation>
-    </message>
-    <message>
-        <source>Распад атомов</source>
-        <translation>Radioactive decay</translation>
-    </message>
-    <message>
-        <source>Телеграфный сигнал</source>
-        <translation>Telegraph signal</translation>
-    </message>
-    <message>
-        <source>Пуассоновский процесс</source>
-        <translation>Poisson process</translation>
     </message>
     <message>
         <source>Количество частиц</source>

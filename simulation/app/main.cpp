@@ -2,8 +2,10 @@
 // command line, opens the simulation window on its own thread and refreshes
 // the plot on the main thread until the window is closed.
 #include "AtomDecayAnimation.h"
-#include "CommandLine.h"
+#include "AnimationTime.h"
+#include "SimulationCommandLine.h"
 #include "DemonstrationLock.h"
+#include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
 #include "PoissonAnimation.h"
 #include "TelegraphAnimation.h"
@@ -17,13 +19,9 @@
 
 namespace {
 
-constexpr std::size_t frameRate = 30;
 constexpr int unusableArgumentStatus = 2;
 constexpr int failureStatus = 1;
 constexpr int alreadyRunningStatus = 3;
-// The argument whose value sets the number of particles: the count in modes
-// 1 and 3, the radius in mode 2.
-constexpr std::size_t particleNumberArgument = 2;
 
 // Starts the window thread and refreshes the plot on this thread until the
 // window has been closed. A window thread that cannot be started ends the
@@ -46,15 +44,14 @@ int runAnimation(Animation& animation, const DemonstrationLock& lock)
 }
 
 template <class Animation>
-int runGasAnimation(const CommandLine::GasParameters& p, Language language,
-                    const DemonstrationLock& lock)
+int runGasAnimation(const ParameterValues& p, Language language, const DemonstrationLock& lock)
 {
-    Animation animation(frameRate, p.particleCount, p.particleRadius, p.maxInitialSpeed,
+    Animation animation(frameRate, p.particleCount, p.particleRadius, p.speed,
                         p.smallVolumeFraction, p.holeFraction, language);
     return runAnimation(animation, lock);
 }
 
-int runTelegraphAnimation(const CommandLine::TelegraphParameters& p, Language language,
+int runTelegraphAnimation(const ParameterValues& p, Language language,
                           const DemonstrationLock& lock)
 {
     TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction,
@@ -62,18 +59,31 @@ int runTelegraphAnimation(const CommandLine::TelegraphParameters& p, Language la
     return runAnimation(animation, lock);
 }
 
-int runMode(const CommandLine& commandLine, Language language, const DemonstrationLock& lock)
+// What each demonstration of the table runs, in the table's order.
+struct Run {
+    int number;
+    int (*run)(const ParameterValues&, Language, const DemonstrationLock&);
+};
+constexpr Run runs[] = {
+    {1, runGasAnimation<AtomDecayAnimation>},
+    {2, runTelegraphAnimation},
+    {3, runGasAnimation<PoissonAnimation>},
+};
+
+static_assert(coversTheTable(runs), "every demonstration of the table needs its run here");
+
+int runDemonstration(const CommandLine& commandLine, Language language,
+                     const DemonstrationLock& lock)
 {
-    switch (commandLine.mode) {
-    case 1:
-        return runGasAnimation<AtomDecayAnimation>(commandLine.gas, language, lock);
-    case 2:
-        return runTelegraphAnimation(commandLine.telegraph, language, lock);
-    case 3:
-        return runGasAnimation<PoissonAnimation>(commandLine.gas, language, lock);
-    default:
-        return 0;
-    }
+    return runs[rowOf(*commandLine.demonstration)].run(commandLine.values, language, lock);
+}
+
+// The argument whose value sets the number of particles: the count, or the
+// telegraph's radius.
+std::size_t particleNumberArgument(const Demonstration& demonstration)
+{
+    const std::size_t count = argumentPosition(demonstration, Parameter::Count);
+    return count ? count : argumentPosition(demonstration, Parameter::Radius);
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ int main(int argc, char* argv[])
 {
     initialiseWindowSystem();
     const std::vector<std::string> arguments(argv, argv + argc);
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parseSimulationCommandLine(arguments);
     if (commandLine.action == CommandLine::Action::QuietExit)
         return 0;
     if (commandLine.action == CommandLine::Action::Error) {
@@ -105,10 +115,11 @@ int main(int argc, char* argv[])
 
     const Language language = languageNamed(std::getenv("MOLBOX_LANG"));
     try {
-        return runMode(commandLine, language, lock);
+        return runDemonstration(commandLine, language, lock);
     } catch (const ParticlesDoNotFit&) {
         std::cerr << "Molsim_project: "
-                  << unusableArgumentMessage(arguments, particleNumberArgument,
+                  << unusableArgumentMessage(arguments,
+                                             particleNumberArgument(*commandLine.demonstration),
                                              "asks for more particles than fit in memory")
                   << '\n';
         return unusableArgumentStatus;

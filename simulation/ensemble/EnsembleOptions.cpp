@@ -1,21 +1,29 @@
 #include "EnsembleOptions.h"
 
 #include "CommandLine.h"
+#include "DemonstrationTable.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-const char* const ensembleUsage =
-    "usage: molsim-ensemble [--runs R] [--seconds S] [--seed K] [--jobs J] [--screen WxH]\n"
-    "                       [--out DIR] MODE ARGS...\n"
-    "  MODE ARGS as Molsim_project takes them:\n"
-    "    1 particleCount particleRadius maxInitialSpeed smallVolumeFraction holeFraction\n"
-    "    2 particleRadius speed holeFraction\n"
-    "    3 particleCount particleRadius maxInitialSpeed smallVolumeFraction holeFraction\n"
-    "  Defaults: 40 runs of 60 s, seeds from 1 (run k has seed K + k), one job per core,\n"
-    "  a 1920x1080 screen, results in the current folder.\n";
+std::string ensembleUsage()
+{
+    std::string usage =
+        "usage: molsim-ensemble [--runs R] [--seconds S] [--seed K] [--jobs J] [--screen WxH]\n"
+        "                       [--out DIR] MODE ARGS...\n"
+        "  MODE ARGS as Molsim_project takes them:\n";
+    for (const Demonstration& d : demonstrations) {
+        usage += "    " + std::to_string(d.number);
+        for (std::size_t i = 0; i < d.argumentCount; ++i)
+            usage += std::string(" ") + d.arguments[i].name;
+        usage += '\n';
+    }
+    return usage +
+           "  Defaults: 40 runs of 60 s, seeds from 1 (run k has seed K + k), one job per core,\n"
+           "  a 1920x1080 screen, results in the current folder.\n";
+}
 
 namespace {
 

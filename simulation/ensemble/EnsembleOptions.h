@@ -33,4 +33,5 @@ struct ParsedOptions {
 // `arguments` includes the program name, as argv does.
 ParsedOptions parseEnsembleOptions(const std::vector<std::string>& arguments);
 
-extern const char* const ensembleUsage;
+// The usage text, the demonstrations' arguments as the table names them.
+std::string ensembleUsage();

@@ -7,6 +7,7 @@
 #include "Vessel.h"
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -43,24 +44,27 @@ private:
 // deviation test, as the window thread does them. Counts at frames 0, 20, ...
 // up to and including `frames`.
 template <class Mode>
-GasRunResult runGas(const CommandLine::GasParameters& p, ScreenSize screen, std::size_t frameRate,
+GasRunResult runGas(const ParameterValues& p, ScreenSize screen, std::size_t frameRate,
                     std::uint64_t frames, std::uint32_t seed)
 {
     Vessel vessel(screen.width, screen.height, p.smallVolumeFraction, p.holeFraction);
     std::mt19937 engine(seed);
     std::vector<Particle> particles = randomStart(vessel, p.particleCount, p.particleRadius,
-                                                  p.maxInitialSpeed, sf::Color::Blue, engine);
+                                                  p.speed, sf::Color::Blue, engine);
     CountingState state;
     state.lastCount = Mode::initialLastCount(p.particleCount);
     DiscardingStream nowhere;
+    std::mutex unshared;  // no plot refresher reads this run
 
     GasRunResult result;
     for (std::uint64_t frame = 0;; ++frame) {
         if (frame % countingPeriod == 0) {
-            const TickValues v = judgeTick<Mode>(state, frame, frameRate, p.particleCount,
-                                                 vessel.countInSmallVolume(particles), nowhere);
-            state.lastCount = static_cast<float>(v.counted);
-            result.counts.push_back(v.counted);
+            const TickValues v = countingTick<Mode>(
+                state, frame, frameRate, p.particleCount, vessel.countInSmallVolume(particles),
+                unshared, nowhere,
+                [&result](float, std::optional<std::uint64_t>, std::uint64_t value) {
+                    result.counts.push_back(value);
+                });
             if (state.deviationShown && !result.deviationTime)
                 result.deviationTime = v.time();
         }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <random>
 
-TelegraphRunResult runTelegraph(const CommandLine::TelegraphParameters& p, ScreenSize screen,
+TelegraphRunResult runTelegraph(const ParameterValues& p, ScreenSize screen,
                                 std::size_t frameRate, std::uint64_t frames, std::uint32_t seed)
 {
     std::mt19937 engine(seed);

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "GasRun.h"
+#include "TelegraphSide.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,12 +14,9 @@ struct TelegraphRunResult {
     std::vector<double> rightDwells;   // the same on the right
 };
 
-// Frames between the signal's ticks.
-inline constexpr std::uint64_t signalPeriod = 10;
-
 // One run without a window: the box, the tracked and the other particles
 // from `seed`, the telegraph frame step, and the side rule at every signal
 // tick. A dwell is counted only between two changes; the stay before the
 // first change and the one after the last are cut off by the run.
-TelegraphRunResult runTelegraph(const CommandLine::TelegraphParameters& p, ScreenSize screen,
+TelegraphRunResult runTelegraph(const ParameterValues& p, ScreenSize screen,
                                 std::size_t frameRate, std::uint64_t frames, std::uint32_t seed);

@@ -1,9 +1,11 @@
 // molsim-ensemble: runs a demonstration many times without a window, faster
 // than real time on all cores, and compares what the runs show with kinetic
 // theory. See EnsembleOptions.h for the command line.
+#include "AnimationTime.h"
 #include "ArrivalMode.h"
-#include "CommandLine.h"
+#include "SimulationCommandLine.h"
 #include "DecayMode.h"
+#include "DemonstrationTable.h"
 #include "Ensemble.h"
 #include "EnsembleOptions.h"
 #include "EnsembleReport.h"
@@ -26,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t frameRate = 30;
 constexpr int usageStatus = 2;
 constexpr int outputStatus = 1;
 
@@ -107,7 +108,7 @@ std::vector<double> tickTimes(std::size_t ticks, std::uint64_t period)
 {
     std::vector<double> times;
     for (std::size_t i = 0; i < ticks; ++i)
-        times.push_back(static_cast<double>(i * period) / frameRate);
+        times.push_back(animationTime(i * period, frameRate));
     return times;
 }
 
@@ -119,6 +120,24 @@ void reportFile(bool written, const std::string& path)
         std::cerr << "molsim-ensemble: could not write " << path << '\n';
 }
 
+// The ensemble's mean per tick and a picture of the band, in the output folder.
+void writeBand(const EnsembleOptions& o, const std::vector<double>& times, const TickBand& band,
+               const std::vector<double>& theory, const BandPicture& picture)
+{
+    std::error_code error;
+    fs::create_directories(o.outDir, error);
+    reportFile(writeCsv(picture.csvPath, {"time_s", "mean", "sd", "min", "max", "theory"},
+                        {times, band.mean, band.sd, band.min, band.max, theory}),
+               picture.csvPath);
+    reportFile(drawPicture(inOut(o, "ensemble.gnuplot"), bandScript(picture), gnuplotPath()),
+               picture.pngPath);
+}
+
+std::uint64_t frameCount(const EnsembleOptions& o)
+{
+    return static_cast<std::uint64_t>(std::llround(o.seconds * frameRate));
+}
+
 // What differs between the decay and the arrival demonstration.
 struct GasMode {
     std::string name;
@@ -127,139 +146,163 @@ struct GasMode {
     bool countsSmallVolume;
 };
 
-template <class Mode>
-int runGasEnsemble(const EnsembleOptions& o, const CommandLine::GasParameters& p,
-                   const GasMode& mode)
+// What the runs of a gas demonstration show together.
+struct GasEnsemble {
+    std::size_t runs = 0;
+    std::vector<double> times;
+    TickBand band;
+    std::vector<double> fitted;      // of the runs that reached the fit
+    std::vector<double> deviations;  // of the runs whose window reports one
+};
+
+GasEnsemble reduceGasRuns(const std::vector<GasRunResult>& runs)
 {
-    const auto frames = static_cast<std::uint64_t>(std::llround(o.seconds * frameRate));
+    GasEnsemble e;
+    e.runs = runs.size();
+    std::vector<std::vector<double>> series;
+    for (const GasRunResult& r : runs) {
+        series.emplace_back(r.counts.begin(), r.counts.end());
+        if (r.fittedCoefficient != notFitted)
+            e.fitted.push_back(r.fittedCoefficient);
+        if (r.deviationTime)
+            e.deviations.push_back(*r.deviationTime);
+    }
+    e.band = tickBand(series);
+    e.times = tickTimes(e.band.mean.size(), countingPeriod);
+    return e;
+}
+
+// The vessel's kinetic theory for these values, per second.
+struct GasTheory {
+    DecayTheory rates;  // per frame
+    double share;       // of the room that the small volume's count holds
+    std::vector<double> expected;  // the mode's count at each tick
+};
+
+GasTheory gasTheory(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode,
+                    const std::vector<double>& times)
+{
+    const Vessel vessel(o.screen.width, o.screen.height, p.smallVolumeFraction, p.holeFraction);
+    GasTheory theory{decayTheory(vessel, p.particleRadius, p.speed), 0, {}};
+    theory.share = theory.rates.room.equilibriumShare();
+    // The curve: the dilute theory as the program moves the discs.
+    const double lambda = theory.rates.holeEnds * frameRate;
+    const double N = static_cast<double>(p.particleCount);
+    for (double t : times) {
+        const double small = expectedSmallCount(N, lambda, theory.share, t);
+        theory.expected.push_back(mode.countsSmallVolume ? small : N - small);
+    }
+    return theory;
+}
+
+// The count the mode settles at: its share of the room.
+double equilibriumCount(const GasMode& mode, double particleCount, double smallShare)
+{
+    return (mode.countsSmallVolume ? smallShare : 1 - smallShare) * particleCount;
+}
+
+void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode,
+                       const GasEnsemble& e, const GasTheory& theory)
+{
+    const double N = static_cast<double>(p.particleCount);
+    const double scale = mode.countsSmallVolume ? 1 : N;
+    const auto perSecond = [&](double perFrame) { return number(scale * perFrame * frameRate, 5) + " /s"; };
+
+    header(o, mode.name);
+    row(mode.coefficientName + " as the window fits it at " + number(fitTime, 3) + " s",
+        e.fitted.empty() ? "not reached" : meanSd(meanAndSpread(e.fitted), 5) + " /s");
+    const std::string neverDeviate = std::to_string(e.runs - e.deviations.size()) + " of " +
+                                     std::to_string(e.runs) + " runs never deviate";
+    row("time at which the window reports the deviation",
+        e.deviations.empty()
+            ? neverDeviate
+            : meanSd(meanAndSpread(e.deviations), 1) + " s (" + neverDeviate + ")");
+    const TimeWindow window{rateWindowStart, fitTime};
+    const double measured = mode.countsSmallVolume
+                                ? decayRateOfMean(e.times, e.band.mean, window)
+                                : growthRateOfMean(e.times, e.band.mean, window);
+    row("least-squares rate of the ensemble mean, " + number(window.from, 3) + " to " +
+            number(window.until, 3) + " s",
+        number(measured, 5) + " /s");
+    const DecayTheory& r = theory.rates;
+    row("kinetic theory, drawn square and hole", perSecond(r.drawn));
+    row("kinetic theory, room inside the walls", perSecond(r.walls));
+    row("kinetic theory, room and hole for discs of radius r", perSecond(r.discs));
+    row("  ... as the overlap test sees the discs", perSecond(r.overlapTest));
+    row("  ... faces met a frame late", perSecond(r.frameStep));
+    row("  ... discs turned back at the hole's ends", perSecond(r.holeEnds));
+    row("  ... the start's square velocities", perSecond(r.velocities));
+    row("  ... velocities relaxed (Maxwell)", perSecond(r.relaxed));
+    const std::size_t lastQuarter = e.band.mean.size() * 3 / 4;
+    const std::vector<double> late(e.band.mean.begin() + static_cast<std::ptrdiff_t>(lastQuarter),
+                                   e.band.mean.end());
+    row("equilibrium count (share " + number(theory.share, 4) + " of the room)",
+        number(equilibriumCount(mode, N, theory.share), 1));
+    row("ensemble mean over the last quarter of the runs", number(meanAndSpread(late).mean, 1));
+
+    writeBand(o, e.times, e.band, theory.expected,
+              {inOut(o, "ensemble.csv"), inOut(o, "ensemble.png"),
+               mode.name + ", " + std::to_string(o.runs) + " runs", mode.countLabel,
+               equilibriumCount(mode, N, theory.share)});
+}
+
+template <class Mode>
+int runGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode)
+{
+    const std::uint64_t frames = frameCount(o);
     const std::vector<GasRunResult> runs = runEnsemble<GasRunResult>(
         o.runs, jobCount(o), o.seed,
         [&](std::uint32_t seed) { return runGas<Mode>(p, o.screen, frameRate, frames, seed); },
         progressBar(o.runs));
-
-    std::vector<std::vector<double>> series;
-    std::vector<double> fitted, deviations;
-    for (const GasRunResult& r : runs) {
-        series.emplace_back(r.counts.begin(), r.counts.end());
-        if (r.fittedCoefficient != notFitted)
-            fitted.push_back(r.fittedCoefficient);
-        if (r.deviationTime)
-            deviations.push_back(*r.deviationTime);
-    }
-    const TickBand band = tickBand(series);
-    const std::vector<double> times = tickTimes(band.mean.size(), countingPeriod);
-    const double N = static_cast<double>(p.particleCount);
-
-    const Vessel vessel(o.screen.width, o.screen.height, p.smallVolumeFraction, p.holeFraction);
-    const DecayTheory theory = decayTheory(vessel, p.particleRadius, p.maxInitialSpeed);
-    const double perSecond = frameRate;
-    const double share = theory.room.equilibriumShare();
-    // The curve: the dilute theory as the program moves the discs.
-    const double lambda = theory.holeEnds * perSecond;
-    std::vector<double> expected;
-    for (double t : times) {
-        const double small = expectedSmallCount(N, lambda, share, t);
-        expected.push_back(mode.countsSmallVolume ? small : N - small);
-    }
-
-    header(o, mode.name);
-    const double scale = mode.countsSmallVolume ? 1 : N;
-    row(mode.coefficientName + " as the window fits it at " + number(fitTime, 3) + " s",
-        fitted.empty() ? "not reached" : meanSd(meanAndSpread(fitted), 5) + " /s");
-    const std::string neverDeviate = std::to_string(runs.size() - deviations.size()) + " of " +
-                                     std::to_string(runs.size()) + " runs never deviate";
-    row("time at which the window reports the deviation",
-        deviations.empty() ? neverDeviate
-                           : meanSd(meanAndSpread(deviations), 1) + " s (" + neverDeviate + ")");
-    const TimeWindow window{rateWindowStart, fitTime};
-    const double measured = mode.countsSmallVolume ? decayRateOfMean(times, band.mean, window)
-                                                   : growthRateOfMean(times, band.mean, window);
-    row("least-squares rate of the ensemble mean, " + number(window.from, 3) + " to " +
-            number(window.until, 3) + " s",
-        number(measured, 5) + " /s");
-    row("kinetic theory, drawn square and hole", number(scale * theory.drawn * perSecond, 5) + " /s");
-    row("kinetic theory, room inside the walls", number(scale * theory.walls * perSecond, 5) + " /s");
-    row("kinetic theory, room and hole for discs of radius r",
-        number(scale * theory.discs * perSecond, 5) + " /s");
-    row("  ... as the overlap test sees the discs", number(scale * theory.overlapTest * perSecond, 5) + " /s");
-    row("  ... faces met a frame late", number(scale * theory.frameStep * perSecond, 5) + " /s");
-    row("  ... discs turned back at the hole's ends", number(scale * theory.holeEnds * perSecond, 5) + " /s");
-    row("  ... the start's square velocities", number(scale * theory.velocities * perSecond, 5) + " /s");
-    row("  ... velocities relaxed (Maxwell)", number(scale * theory.relaxed * perSecond, 5) + " /s");
-    const double equilibrium = mode.countsSmallVolume ? share * N : (1 - share) * N;
-    const std::size_t lastQuarter = band.mean.size() * 3 / 4;
-    std::vector<double> late(band.mean.begin() + static_cast<std::ptrdiff_t>(lastQuarter),
-                             band.mean.end());
-    row("equilibrium count (share " + number(share, 4) + " of the room)", number(equilibrium, 1));
-    row("ensemble mean over the last quarter of the runs", number(meanAndSpread(late).mean, 1));
-
-    std::error_code error;
-    fs::create_directories(o.outDir, error);
-    const std::string csv = inOut(o, "ensemble.csv");
-    reportFile(writeCsv(csv, {"time_s", "mean", "sd", "min", "max", "theory"},
-                        {times, band.mean, band.sd, band.min, band.max, expected}),
-               csv);
-    const std::string png = inOut(o, "ensemble.png");
-    const BandPicture picture{csv, png, mode.name + ", " + std::to_string(o.runs) + " runs",
-                              mode.countLabel, equilibrium};
-    reportFile(drawPicture(inOut(o, "ensemble.gnuplot"), bandScript(picture), gnuplotPath()), png);
+    const GasEnsemble ensemble = reduceGasRuns(runs);
+    reportGasEnsemble(o, p, mode, ensemble, gasTheory(o, p, mode, ensemble.times));
     return 0;
 }
 
-int runTelegraphEnsemble(const EnsembleOptions& o, const CommandLine::TelegraphParameters& p)
+int runDecayEnsemble(const EnsembleOptions& o, const ParameterValues& p)
 {
-    const auto frames = static_cast<std::uint64_t>(std::llround(o.seconds * frameRate));
-    const std::vector<TelegraphRunResult> runs = runEnsemble<TelegraphRunResult>(
-        o.runs, jobCount(o), o.seed,
-        [&](std::uint32_t seed) { return runTelegraph(p, o.screen, frameRate, frames, seed); },
-        progressBar(o.runs));
+    return runGasEnsemble<DecayMode>(
+        o, p, {"Decay", "decay constant", "particles in the small volume", true});
+}
 
-    std::vector<std::vector<double>> series;
+int runArrivalEnsemble(const EnsembleOptions& o, const ParameterValues& p)
+{
+    return runGasEnsemble<ArrivalMode>(
+        o, p, {"Arrivals", "arrival rate", "particles in the large volume", false});
+}
+
+// What the telegraph's runs show together: the signal tick by tick and the
+// dwell times on each side.
+struct TelegraphEnsemble {
+    std::vector<double> times;
+    TickBand band;
     std::vector<double> left, right, both;
+};
+
+TelegraphEnsemble reduceTelegraphRuns(const std::vector<TelegraphRunResult>& runs)
+{
+    TelegraphEnsemble e;
+    std::vector<std::vector<double>> series;
     for (const TelegraphRunResult& r : runs) {
         series.emplace_back(r.signal.begin(), r.signal.end());
-        left.insert(left.end(), r.leftDwells.begin(), r.leftDwells.end());
-        right.insert(right.end(), r.rightDwells.begin(), r.rightDwells.end());
+        e.left.insert(e.left.end(), r.leftDwells.begin(), r.leftDwells.end());
+        e.right.insert(e.right.end(), r.rightDwells.begin(), r.rightDwells.end());
     }
-    both = left;
-    both.insert(both.end(), right.begin(), right.end());
-    const TickBand band = tickBand(series);
-    const std::vector<double> times = tickTimes(band.mean.size(), signalPeriod);
+    e.both = e.left;
+    e.both.insert(e.both.end(), e.right.begin(), e.right.end());
+    e.band = tickBand(series);
+    e.times = tickTimes(e.band.mean.size(), signalPeriod);
+    return e;
+}
 
-    std::mt19937 anyHole(o.seed);
-    const TelegraphBox box(o.screen.width, o.screen.height, p.holeFraction, anyHole);
-    const double others = static_cast<double>(otherParticleCount(p.particleRadius));
-    const double meanSquare = (p.speed * p.speed + others * 2 * p.speed * p.speed / 3) / (others + 1);
-    const double nu = switchingRate(telegraphRoom(box, p.particleRadius),
-                                    rayleighMeanSpeed(meanSquare)) * frameRate;
-
-    header(o, "Telegraph signal");
-    const MeanAndSpread l = meanAndSpread(left), r = meanAndSpread(right), b = meanAndSpread(both);
-    row("dwell time on the left (" + std::to_string(l.count) + " dwells)", meanSd(l, 2) + " s");
-    row("dwell time on the right (" + std::to_string(r.count) + " dwells)", meanSd(r, 2) + " s");
-    row("mean dwell time, both sides", number(b.mean, 2) + " s (rate " +
-                                           number(b.mean > 0 ? 1 / b.mean : 0, 4) + " /s)");
-    row("kinetic theory 1/nu (relaxed speeds)", number(1 / nu, 2) + " s (rate " + number(nu, 4) + " /s)");
-
-    std::error_code error;
-    fs::create_directories(o.outDir, error);
-    const std::string csv = inOut(o, "ensemble.csv");
-    std::vector<double> zero(times.size(), 0.0);
-    reportFile(writeCsv(csv, {"time_s", "mean", "sd", "min", "max", "theory"},
-                        {times, band.mean, band.sd, band.min, band.max, zero}),
-               csv);
-    const std::string png = inOut(o, "ensemble.png");
-    reportFile(drawPicture(inOut(o, "ensemble.gnuplot"),
-                           bandScript({csv, png, "Telegraph signal, " + std::to_string(o.runs) + " runs",
-                                       "side (+1 left, -1 right)", 0}),
-                           gnuplotPath()),
-               png);
-
+// The dwell times in bins against the exponential law with rate `nu`.
+void writeDwells(const EnsembleOptions& o, const TelegraphEnsemble& e, double nu)
+{
     constexpr std::size_t bins = 30;
     const double binWidth = std::max(1.0 / 3.0, std::ceil(3.0 / nu / bins * 3.0) / 3.0);
-    const DwellHistogram hl = dwellHistogram(left, nu, binWidth, bins);
-    const DwellHistogram hr = dwellHistogram(right, nu, binWidth, bins);
-    const DwellHistogram hb = dwellHistogram(both, nu, binWidth, bins);
+    const DwellHistogram hl = dwellHistogram(e.left, nu, binWidth, bins);
+    const DwellHistogram hr = dwellHistogram(e.right, nu, binWidth, bins);
+    const DwellHistogram hb = dwellHistogram(e.both, nu, binWidth, bins);
     std::vector<double> from, to, lc, rc;
     for (std::size_t i = 0; i < bins; ++i) {
         from.push_back(binWidth * static_cast<double>(i));
@@ -276,8 +319,54 @@ int runTelegraphEnsemble(const EnsembleOptions& o, const CommandLine::TelegraphP
                            dwellScript({dwellCsv, dwellPng, "Dwell times of the tracked disc"}),
                            gnuplotPath()),
                dwellPng);
+}
+
+void reportTelegraphEnsemble(const EnsembleOptions& o, const TelegraphEnsemble& e, double nu)
+{
+    header(o, "Telegraph signal");
+    const MeanAndSpread l = meanAndSpread(e.left), r = meanAndSpread(e.right),
+                        b = meanAndSpread(e.both);
+    row("dwell time on the left (" + std::to_string(l.count) + " dwells)", meanSd(l, 2) + " s");
+    row("dwell time on the right (" + std::to_string(r.count) + " dwells)", meanSd(r, 2) + " s");
+    row("mean dwell time, both sides",
+        number(b.mean, 2) + " s (rate " + number(b.mean > 0 ? 1 / b.mean : 0, 4) + " /s)");
+    row("kinetic theory 1/nu (relaxed speeds)",
+        number(1 / nu, 2) + " s (rate " + number(nu, 4) + " /s)");
+
+    writeBand(o, e.times, e.band, std::vector<double>(e.times.size(), 0.0),
+              {inOut(o, "ensemble.csv"), inOut(o, "ensemble.png"),
+               "Telegraph signal, " + std::to_string(o.runs) + " runs",
+               "side (+1 left, -1 right)", 0});
+    writeDwells(o, e, nu);
+}
+
+int runTelegraphEnsemble(const EnsembleOptions& o, const ParameterValues& p)
+{
+    const std::uint64_t frames = frameCount(o);
+    const std::vector<TelegraphRunResult> runs = runEnsemble<TelegraphRunResult>(
+        o.runs, jobCount(o), o.seed,
+        [&](std::uint32_t seed) { return runTelegraph(p, o.screen, frameRate, frames, seed); },
+        progressBar(o.runs));
+
+    std::mt19937 anyHole(o.seed);
+    const TelegraphBox box(o.screen.width, o.screen.height, p.holeFraction, anyHole);
+    const double nu = telegraphSwitchingRate(box, p.particleRadius, p.speed) * frameRate;
+    reportTelegraphEnsemble(o, reduceTelegraphRuns(runs), nu);
     return 0;
 }
+
+// What each demonstration of the table runs, in the table's order.
+struct EnsembleRun {
+    int number;
+    int (*run)(const EnsembleOptions&, const ParameterValues&);
+};
+constexpr EnsembleRun ensembleRuns[] = {
+    {1, runDecayEnsemble},
+    {2, runTelegraphEnsemble},
+    {3, runArrivalEnsemble},
+};
+static_assert(coversTheTable(ensembleRuns),
+              "every demonstration of the table needs its ensemble run here");
 
 }  // namespace
 
@@ -285,35 +374,26 @@ int main(int argc, char* argv[])
 {
     const ParsedOptions parsed = parseEnsembleOptions(std::vector<std::string>(argv, argv + argc));
     if (parsed.action == ParsedOptions::Action::Help) {
-        std::cout << ensembleUsage;
+        std::cout << ensembleUsage();
         return 0;
     }
     if (parsed.action == ParsedOptions::Action::Error) {
-        std::cerr << "molsim-ensemble: " << parsed.error << '\n' << ensembleUsage;
+        std::cerr << "molsim-ensemble: " << parsed.error << '\n' << ensembleUsage();
         return usageStatus;
     }
     const EnsembleOptions& o = parsed.options;
     std::vector<std::string> simulationArguments{"Molsim_project"};
     simulationArguments.insert(simulationArguments.end(), o.modeArguments.begin(),
                                o.modeArguments.end());
-    const CommandLine commandLine = parseCommandLine(simulationArguments);
+    const CommandLine commandLine = parseSimulationCommandLine(simulationArguments);
     if (commandLine.action == CommandLine::Action::Error) {
         std::cerr << "molsim-ensemble: " << commandLine.error << '\n';
         return usageStatus;
     }
     if (commandLine.action == CommandLine::Action::QuietExit) {
         std::cerr << "molsim-ensemble: the demonstration's arguments are not those of a mode\n"
-                  << ensembleUsage;
+                  << ensembleUsage();
         return usageStatus;
     }
-    switch (commandLine.mode) {
-    case 1:
-        return runGasEnsemble<DecayMode>(o, commandLine.gas,
-                                         {"Decay", "decay constant", "particles in the small volume", true});
-    case 2:
-        return runTelegraphEnsemble(o, commandLine.telegraph);
-    default:
-        return runGasEnsemble<ArrivalMode>(o, commandLine.gas,
-                                           {"Arrivals", "arrival rate", "particles in the large volume", false});
-    }
+    return ensembleRuns[rowOf(*commandLine.demonstration)].run(o, commandLine.values);
 }

@@ -10,7 +10,7 @@
 // The arrival demonstration ("Пуассоновский процесс"): the number of particles
 // that have reached the large volume grows at first as arrivalRate * t.
 struct ArrivalMode {
-    static const ModeTexts& texts(const DemonstrationTexts& all) { return all.arrival; }
+    static constexpr int number = 3;  // in the demonstration table
 
     static float initialLastCount(std::size_t) { return 0.0f; }
 
@@ -41,7 +41,6 @@ struct ArrivalMode {
     {
         return arrivalScript(lastCount, frameCounter, frameRate, arrivalRate);
     }
-    static const std::string& scriptPath() { return arrivalScriptPath; }
 
 private:
     static constexpr float allowedDeviation = 50.0f;  // N / 50

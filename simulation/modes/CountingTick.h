@@ -63,11 +63,13 @@ TickValues judgeTick(CountingState& state, std::uint64_t frameCounter, std::size
 }
 
 // One counting tick, given the small-volume count of this frame: judge it,
-// append the record under `plotMutex` and update `lastCount`.
-template <class Mode>
-void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
-                  std::size_t particleCount, std::uint64_t inSmallVolume,
-                  StatisticsFile& statistics, std::mutex& plotMutex, std::ostream& out)
+// then under `plotMutex` record it, with `record(time, previousValue, value)`,
+// and update `lastCount`. The window and the ensemble runner both count so;
+// only what they record differs.
+template <class Mode, class Record>
+TickValues countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
+                        std::size_t particleCount, std::uint64_t inSmallVolume,
+                        std::mutex& plotMutex, std::ostream& out, Record record)
 {
     const TickValues v =
         judgeTick<Mode>(state, frameCounter, frameRate, particleCount, inSmallVolume, out);
@@ -77,8 +79,23 @@ void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t 
         previous = Mode::counted(*state.previousCount, particleCount);
     {
         std::lock_guard<std::mutex> lock(plotMutex);
-        statistics.appendCount(v.time(), previous, v.counted);
+        record(v.time(), previous, v.counted);
         state.lastCount = static_cast<float>(v.counted);
     }
     state.previousCount = inSmallVolume;
+    return v;
+}
+
+// The window's counting tick: the record goes to the statistics file.
+template <class Mode>
+void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
+                  std::size_t particleCount, std::uint64_t inSmallVolume,
+                  StatisticsFile& statistics, std::mutex& plotMutex, std::ostream& out)
+{
+    countingTick<Mode>(state, frameCounter, frameRate, particleCount, inSmallVolume, plotMutex,
+                       out,
+                       [&statistics](float time, std::optional<std::uint64_t> previous,
+                                     std::uint64_t value) {
+                           statistics.appendCount(time, previous, value);
+                       });
 }

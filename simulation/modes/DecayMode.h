@@ -10,7 +10,7 @@
 // The decay demonstration ("Распад атомов"): the number of particles still in
 // the small volume falls roughly as N * exp(-decayConstant * t).
 struct DecayMode {
-    static const ModeTexts& texts(const DemonstrationTexts& all) { return all.decay; }
+    static constexpr int number = 1;  // in the demonstration table
 
     static float initialLastCount(std::size_t particleCount)
     {
@@ -48,7 +48,6 @@ struct DecayMode {
     {
         return decayScript(particleCount, lastCount, frameCounter, frameRate, decayConstant);
     }
-    static const std::string& scriptPath() { return decayScriptPath; }
 
 private:
     static constexpr float allowedDeviation = 20.0f;  // N / 20

@@ -1,46 +1,47 @@
 #include "DemonstrationTexts.h"
 
+#include "DemonstrationTable.h"
+
 #include <cstring>
+#include <vector>
 
 namespace {
 
-const DemonstrationTexts russian{
-    {"Режим 1",
-     {"Время, с", "Число частиц в малом объеме",
-      "График зависимости числа частиц\n\tв малом объеме от времени"},
-     "Приблизительное время,\nпосле которого график перестает\nбыть похожим на экспоненциальный: "},
-    {"Режим 2",
-     {"Время, с", "Положение частицы",
-      "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени"},
-     ""},
-    {"Режим 3",
-     {"Время, с", "Число частиц в большом объеме",
-      "График зависимости числа частиц\n\tв большом объеме от времени"},
-     "Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: "},
-    {"Назад", "Пауза"},
-    " секунд"};
+const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}, " секунд"};
+const DemonstrationTexts english{Language::English, {"Back", "Pause"}, " s"};
 
-const DemonstrationTexts english{
-    {"Mode 1",
-     {"Time, s", "Particles in the small volume",
-      "Number of particles in the\n\tsmall volume against time"},
-     "Approximate time after which\nthe plot stops looking\nexponential: "},
-    {"Mode 2",
-     {"Time, s", "Particle position",
-      "Telegraph signal: the particle's\n\t\t\tposition against time"},
-     ""},
-    {"Mode 3",
-     {"Time, s", "Particles in the large volume",
-      "Number of particles in the\n\tlarge volume against time"},
-     "Approximate time after which\nthe plot stops looking\nlinear: "},
-    {"Back", "Pause"},
-    " s"};
+const char* inLanguage(const Texts& texts, Language language)
+{
+    return language == Language::English ? texts.english : texts.russian;
+}
+
+// The window texts of every demonstration of the table, in its order.
+std::vector<ModeTexts> windowTexts(Language language)
+{
+    std::vector<ModeTexts> all;
+    for (const Demonstration& d : demonstrations) {
+        const WindowTexts& w = d.window;
+        all.push_back({inLanguage(w.title, language),
+                       {inLanguage(w.timeAxis, language), inLanguage(w.countAxis, language),
+                        inLanguage(w.plotTitle, language)},
+                       inLanguage(w.deviationCaption, language)});
+    }
+    return all;
+}
 
 }  // namespace
 
 Language languageNamed(const char* name)
 {
     return name && std::strcmp(name, "en") == 0 ? Language::English : Language::Russian;
+}
+
+const ModeTexts& modeTexts(int number, Language language)
+{
+    static const std::vector<ModeTexts> inRussian = windowTexts(Language::Russian);
+    static const std::vector<ModeTexts> inEnglish = windowTexts(Language::English);
+    const std::vector<ModeTexts>& texts = language == Language::English ? inEnglish : inRussian;
+    return texts[rowOf(demonstration(number))];
 }
 
 const DemonstrationTexts& demonstrationTexts(Language language)

@@ -12,18 +12,20 @@ enum class Language { Russian, English };
 // The language named by MOLBOX_LANG's value (nullptr when it is not set).
 Language languageNamed(const char* name);
 
-// The texts of one demonstration's window.
+// The texts of one demonstration's window, from its row of the demonstration
+// table (DemonstrationTable.h).
 struct ModeTexts {
     std::string windowTitle;
     PlotTexts plot;
     std::string deviationCaption;  // none in the telegraph demonstration
 };
 
-// Every text of the simulation window in one language.
+// The texts of the demonstration with this number (one of the table's).
+const ModeTexts& modeTexts(int number, Language language);
+
+// What every demonstration's window shows in one language.
 struct DemonstrationTexts {
-    ModeTexts decay;
-    ModeTexts telegraph;
-    ModeTexts arrival;
+    Language language;
     ButtonTexts buttons;
     std::string seconds;  // after the deviation time: "12.3 секунд"
 };

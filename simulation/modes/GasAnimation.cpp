@@ -50,7 +50,7 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
       particleCount(particleCount_),
       particleRadius(particleRadius_),
       maxInitialSpeed(maxInitialSpeed_),
-      texts(Mode::texts(demonstrationTexts(language))),
+      texts(modeTexts(Mode::number, language)),
       vessel(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight),
              smallVolumeFraction, holeFraction),
       layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
@@ -78,7 +78,7 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
     setUpText(deviationTime, "", layout.deviationTime, layout.deviationTimeCharacterSize, font);
 
     resetPlotImage();
-    StatisticsFile(countStatisticsPath).empty();
+    StatisticsFile(statisticsPath).empty();
 }
 
 template <class Mode>
@@ -86,7 +86,7 @@ void GasAnimation<Mode>::runWindow()
 {
     sf::RenderWindow window;
     openFullScreenWindow(window, monitor, fromUtf8(texts.windowTitle));
-    StatisticsFile statistics(countStatisticsPath);
+    StatisticsFile statistics(statisticsPath);
 
     run.animate(
         window, [&] { handleEvents(window, controls, run.paused, run.windowClosing); },
@@ -146,7 +146,7 @@ void GasAnimation<Mode>::refreshPlot()
 {
     run.refreshPlot(
         [this] {
-            writeScript(Mode::scriptPath(),
+            writeScript(scriptPath,
                         Mode::script(particleCount, counting.lastCount, run.frameCounter,
                                      run.frameRate, counting.fittedCoefficient));
         },

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DiscBatch.h"
 #include "CountingTick.h"
+#include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
 #include "GnuplotProcess.h"
 #include "ModePolicy.h"
@@ -71,7 +72,10 @@ private:
     // The overlays are opaque: each tint is laid over white.
     sf::RectangleShape largeVolumeUnderlay;
     sf::RectangleShape smallVolumeUnderlay;
-    GnuplotProcess gnuplot{Mode::scriptPath()};
+    // Its files, named in the demonstration table.
+    const std::string statisticsPath = demonstration(Mode::number).statisticsPath;
+    const std::string scriptPath = demonstration(Mode::number).scriptPath;
+    GnuplotProcess gnuplot{scriptPath};
     DiscBatch discs;  // the particles, drawn with one call
 
     void frameWork(StatisticsFile& statistics);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DemonstrationTexts.h"
 #include "TickValues.h"
 
 #include <cstddef>
@@ -13,8 +12,9 @@
 // What a mode policy of the gas demonstrations (DecayMode, ArrivalMode)
 // provides to GasAnimation and the counting tick. Every member is static:
 //
-//   const ModeTexts& texts(const DemonstrationTexts&)
-//       the window's title, plot labels and deviation caption of the mode;
+//   constexpr int number
+//       its number in the demonstration table, which names its window's
+//       texts, its statistics file and its script;
 //   float initialLastCount(std::size_t particleCount)
 //       the recorded value before the first counting tick;
 //   std::uint64_t counted(std::uint64_t inSmallVolume, std::size_t particleCount)
@@ -26,20 +26,17 @@
 //   std::string script(std::size_t particleCount, float lastCount,
 //                      std::uint64_t frameCounter, std::size_t frameRate,
 //                      float coefficient)
-//       the gnuplot script of a refresh;
-//   const std::string& scriptPath()
-//       where that script is written.
+//       the gnuplot script of a refresh.
 //
 // Each trait below is true when `Mode` provides one of them; GasAnimation
 // checks them all, so that a policy missing one is named in the error.
 namespace modePolicy {
 
 template <class Mode, class = void>
-struct hasTexts : std::false_type {};
+struct hasNumber : std::false_type {};
 template <class Mode>
-struct hasTexts<Mode, std::enable_if_t<std::is_same_v<
-                          decltype(Mode::texts(std::declval<const DemonstrationTexts&>())),
-                          const ModeTexts&>>> : std::true_type {};
+struct hasNumber<Mode, std::enable_if_t<std::is_same_v<decltype(Mode::number), const int>>>
+    : std::true_type {};
 
 template <class Mode, class = void>
 struct hasInitialLastCount : std::false_type {};
@@ -84,19 +81,11 @@ struct hasScript<Mode, std::enable_if_t<std::is_same_v<
                                                  std::declval<float>())),
                            std::string>>> : std::true_type {};
 
-template <class Mode, class = void>
-struct hasScriptPath : std::false_type {};
-template <class Mode>
-struct hasScriptPath<
-    Mode, std::enable_if_t<std::is_same_v<decltype(Mode::scriptPath()), const std::string&>>>
-    : std::true_type {};
-
 // Checks `Mode` member by member, each with its own message.
 template <class Mode>
 constexpr bool check()
 {
-    static_assert(hasTexts<Mode>::value,
-                  "a mode policy needs static const ModeTexts& texts(const DemonstrationTexts&)");
+    static_assert(hasNumber<Mode>::value, "a mode policy needs static constexpr int number");
     static_assert(hasInitialLastCount<Mode>::value,
                   "a mode policy needs static float initialLastCount(std::size_t)");
     static_assert(hasCounted<Mode>::value,
@@ -109,8 +98,6 @@ constexpr bool check()
     static_assert(hasScript<Mode>::value,
                   "a mode policy needs static std::string script(std::size_t, float, "
                   "std::uint64_t, std::size_t, float)");
-    static_assert(hasScriptPath<Mode>::value,
-                  "a mode policy needs static const std::string& scriptPath()");
     return true;
 }
 

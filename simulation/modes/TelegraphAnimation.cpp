@@ -9,7 +9,6 @@
 namespace {
 
 const std::chrono::milliseconds refreshPeriod{100};
-const std::uint64_t signalPeriod = 10;   // frames between signal ticks
 const std::uint64_t bindingPhase = 5;    // frames after a tick at which the plot is bound
 
 // Each half is an opaque pastel: its tint is laid over white.
@@ -44,7 +43,7 @@ TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadi
       screenHeight(monitor.height),
       particleRadius(particleRadius_),
       speed(speed_),
-      texts(demonstrationTexts(language).telegraph),
+      texts(modeTexts(demonstrationNumber, language)),
       run(frameRate),
       box(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight), holeFraction,
           engine),

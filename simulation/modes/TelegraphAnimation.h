@@ -26,6 +26,8 @@
 // shows the signal over the last 59 whole seconds.
 class TelegraphAnimation {
 public:
+    static constexpr int demonstrationNumber = 2;  // in the demonstration table
+
     TelegraphAnimation(std::size_t frameRate, float particleRadius, float speed,
                        float holeFraction, Language language = Language::Russian);
 
@@ -77,7 +79,7 @@ private:
     void frameWork(StatisticsFile& signal, int& lastSide);
     void drawFrame(sf::RenderWindow& window);
 
-    GnuplotProcess gnuplot{telegraphScriptPath};
+    GnuplotProcess gnuplot{demonstration(demonstrationNumber).scriptPath};
     DiscBatch discs;  // the other particles, drawn with one call
 };
 

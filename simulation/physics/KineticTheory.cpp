@@ -252,6 +252,18 @@ double switchingRate(const HalfRoom& room, double meanSpeed)
     return escapeRate(room.holeWidth, isotropicOutwardSpeed(meanSpeed), room.halfArea);
 }
 
+double telegraphMeanSquareSpeed(double speed, double otherCount)
+{
+    return (speed * speed + otherCount * 2 * speed * speed / 3) / (otherCount + 1);
+}
+
+double telegraphSwitchingRate(const TelegraphBox& box, double radius, double speed)
+{
+    const double others = static_cast<double>(otherParticleCount(static_cast<float>(radius)));
+    return switchingRate(telegraphRoom(box, radius),
+                         rayleighMeanSpeed(telegraphMeanSquareSpeed(speed, others)));
+}
+
 DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed)
 {
     const double startSpeed = isotropicOutwardSpeed(squareStartMeanSpeed(maxSpeed));

@@ -119,6 +119,12 @@ HalfRoom telegraphRoom(const TelegraphBox& box, double radius);
 // How often the tracked particle changes sides, per frame: the escape rate
 // from one half.
 double switchingRate(const HalfRoom& room, double meanSpeed);
+// The mean square speed of the telegraph's gas: the tracked particle at
+// `speed`, the others with components uniform in [-speed, speed] (2 v^2 / 3
+// each). Collisions share it out; the tracked particle relaxes to it.
+double telegraphMeanSquareSpeed(double speed, double otherCount);
+// The switching rate of the telegraph with relaxed (Maxwell) speeds, per frame.
+double telegraphSwitchingRate(const TelegraphBox& box, double radius, double speed);
 
 // The decay constant of the vessel (per frame), refined step by step: each
 // member adds one correction to the one before.

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The demonstrations run at 30 frames per second.
+inline constexpr std::size_t frameRate = 30;
+
 // Seconds of animation time: frames simulated so far over frames per second,
 // both taken in single precision before the division. It stands still while
 // the animation is paused.

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "RunTimePaths.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
 #include <sys/types.h>
-
-// gnuplot as delivered beside the program.
-inline const std::string gnuplotProgramPath = "./src/animation_part/gnuplot/bin/gnuplot";
 
 // Runs gnuplot on one script file in the background: no shell, no terminal
 // (standard input, output and error on /dev/null), and the caller never waits

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
+#include "RunTimePaths.h"
 
-// The picture gnuplot writes and the window shows, and the blank picture that
-// stands in for it until the first plot of a run has been drawn.
-inline const std::string plotImagePath = "./src/animation_part/plots/gnuplot.png";
-inline const std::string blankImagePath = "./src/animation_part/plots/blank_img.png";
+#include <string>
 
 // Copies the blank picture over the plot picture. A failed copy is reported on
 // standard output ("Problems with copy image: " and the reason) and otherwise

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DemonstrationTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,9 +10,10 @@
 // pass. gnuplot reads the statistics file and writes the 720 x 480 plot
 // picture named in the script. The x range is the elapsed time; where that
 // would give an empty or reversed range (the first seconds), it is [0:1].
-inline const std::string decayScriptPath = "./src/animation_part/gnuscript_mode1.txt";
-inline const std::string telegraphScriptPath = "./src/animation_part/gnuscript_mode2.txt";
-inline const std::string arrivalScriptPath = "./src/animation_part/gnuscript_mode3.txt";
+// The script files are named in the demonstration table.
+inline const std::string decayScriptPath = demonstration(1).scriptPath;
+inline const std::string telegraphScriptPath = demonstration(2).scriptPath;
+inline const std::string arrivalScriptPath = demonstration(3).scriptPath;
 
 // The value of a fitted coefficient that has not been fitted yet; the
 // theoretical curve is left out of the plot until it has.

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "DemonstrationTable.h"
+
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
 
-// Files of two space-separated columns, time and value, that gnuplot draws.
-inline const std::string countStatisticsPath = "./src/animation_part/statistics.dat";
-inline const std::string signalStatisticsPath = "./src/animation_part/statistics_mode2.dat";
+// Files of two space-separated columns, time and value, that gnuplot draws,
+// named in the demonstration table: the counts of the decay and the arrival
+// demonstrations share one.
+inline const std::string countStatisticsPath = demonstration(1).statisticsPath;
+inline const std::string signalStatisticsPath = demonstration(2).statisticsPath;
 
 // One statistics file and the stream that writes it. The stream lives as long
 // as the writer but is open only for the duration of one record, so gnuplot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunTimePaths.h"
+
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/String.hpp>
@@ -9,8 +11,7 @@
 // The texts of the simulation window: every one in the one font, in black,
 // written as UTF-8 in the program.
 
-// The font every text of the window uses.
-inline const std::string fontPath = "./src/animation_part/arial.ttf";
+// The font every text of the window uses is at fontPath (RunTimePaths.h).
 
 // Text from UTF-8 bytes, as the program's texts are written.
 sf::String fromUtf8(const std::string& text);

@@ -1,3 +1,4 @@
+#include "AnimationTime.h"
 #include "ArrivalMode.h"
 #include "DecayMode.h"
 #include "Ensemble.h"
@@ -16,9 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t frameRate = 30;
 const ScreenSize screen{1920, 1080};
-const CommandLine::GasParameters smallGas{60, 3.0f, 5.0f, 0.233333f, 0.1f};
+// The telegraph's values: radius, speed, hole.
+ParameterValues telegraph(float radius, float speed, float hole)
+{
+    ParameterValues p;
+    p.particleRadius = radius;
+    p.speed = speed;
+    p.holeFraction = hole;
+    return p;
+}
+
+const ParameterValues smallGas{60, 3.0f, 5.0f, 0.233333f, 0.1f};
 
 std::vector<GasRunResult> decayEnsemble(std::size_t runs, std::size_t jobs, std::uint32_t seed,
                                         std::uint64_t frames)
@@ -94,7 +104,7 @@ TYPED_TEST(LikeTheWindow, CountsFitAndDeviationAreTheWindowThreads)
     std::mt19937 engine(seed);
     std::vector<Particle> particles = randomStart(vessel, smallGas.particleCount,
                                                   smallGas.particleRadius,
-                                                  smallGas.maxInitialSpeed, sf::Color::Blue, engine);
+                                                  smallGas.speed, sf::Color::Blue, engine);
     const fs::path file = fs::temp_directory_path() /
                           ("molbox-ensemble-" + std::to_string(getpid()) + ".dat");
     StatisticsFile statistics(file.string());
@@ -125,7 +135,7 @@ TYPED_TEST(LikeTheWindow, CountsFitAndDeviationAreTheWindowThreads)
 
 TEST(TelegraphRun, AClosedPartitionNeverChangesTheSide)
 {
-    const TelegraphRunResult run = runTelegraph({5.0f, 10.0f, 0.0f}, screen, frameRate, 3000, 3);
+    const TelegraphRunResult run = runTelegraph(telegraph(5.0f, 10.0f, 0.0f), screen, frameRate, 3000, 3);
     ASSERT_EQ(run.signal.size(), 301u);
     EXPECT_TRUE(std::all_of(run.signal.begin(), run.signal.end(),
                             [&](int side) { return side == run.signal.front(); }));
@@ -137,7 +147,7 @@ TEST(TelegraphRun, AClosedPartitionNeverChangesTheSide)
 // and are whole numbers of signal ticks.
 TEST(TelegraphRun, DwellsAreTheStaysBetweenTwoChangesOfTheSignal)
 {
-    const TelegraphRunResult run = runTelegraph({5.0f, 10.0f, 0.4f}, screen, frameRate, 9000, 8);
+    const TelegraphRunResult run = runTelegraph(telegraph(5.0f, 10.0f, 0.4f), screen, frameRate, 9000, 8);
     std::vector<std::size_t> changes;
     for (std::size_t i = 1; i < run.signal.size(); ++i)
         if (run.signal[i] != run.signal[i - 1])

@@ -1,6 +1,7 @@
 // The gas against kinetic theory and statistical mechanics: each test runs
 // the program's own physics (vessel, random start, frame step, counting) for
 // a few seconds of computing with fixed seeds.
+#include "AnimationTime.h"
 #include "DecayMode.h"
 #include "Ensemble.h"
 #include "EnsembleStatistics.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr std::size_t frameRate = 30;
 const ScreenSize screen{1920, 1080};
 
 std::size_t cores()
@@ -76,7 +76,7 @@ double rayleighDistance(const std::vector<Particle>& particles)
 // The launcher's decay defaults, 1000 discs of radius 3 that cover most of
 // the small volume and collide often, with some hole.
 struct DenseGas {
-    CommandLine::GasParameters p;
+    ParameterValues p;
     Vessel vessel;
     std::vector<Particle> particles;
 
@@ -85,7 +85,7 @@ struct DenseGas {
           vessel(screen.width, screen.height, p.smallVolumeFraction, p.holeFraction)
     {
         std::mt19937 engine(seed);
-        particles = randomStart(vessel, p.particleCount, p.particleRadius, p.maxInitialSpeed,
+        particles = randomStart(vessel, p.particleCount, p.particleRadius, p.speed,
                                 sf::Color::Blue, engine);
     }
 };
@@ -130,7 +130,7 @@ TEST(Validation, AfterRelaxationTheSpeedsFollowTheRayleighLaw)
 // drawn sizes or with the sizes for true discs does not.
 TEST(Validation, DiluteGasDecaysAtTheKineticRate)
 {
-    const CommandLine::GasParameters p{100, 1.0f, 5.0f, 0.233333f, 0.04998f};
+    const ParameterValues p{100, 1.0f, 5.0f, 0.233333f, 0.04998f};
     constexpr std::size_t runs = 1000;
     const std::uint64_t frames = 160;  // the fit tick
     const auto results = ensemble<GasRunResult>(runs, 1, [&](std::uint32_t seed) {
@@ -146,7 +146,7 @@ TEST(Validation, DiluteGasDecaysAtTheKineticRate)
     const double measured = decayRateOfMean(times, band.mean, {4.0 / 3.0, 16.0 / 3.0});
 
     const Vessel vessel(screen.width, screen.height, p.smallVolumeFraction, p.holeFraction);
-    const DecayTheory theory = decayTheory(vessel, p.particleRadius, p.maxInitialSpeed);
+    const DecayTheory theory = decayTheory(vessel, p.particleRadius, p.speed);
     const double perSecond = frameRate;
     RecordProperty("measured", shown(measured));
     RecordProperty("theory_drawn", shown(theory.drawn * perSecond));
@@ -163,7 +163,7 @@ TEST(Validation, DiluteGasDecaysAtTheKineticRate)
 // room, within three standard errors of the mean over independent runs.
 TEST(Validation, LongTimeCountSettlesAtTheEquilibriumShare)
 {
-    const CommandLine::GasParameters p{600, 2.0f, 10.0f, 0.3f, 0.2f};
+    const ParameterValues p{600, 2.0f, 10.0f, 0.3f, 0.2f};
     constexpr std::size_t runs = 16;
     const std::uint64_t frames = 75 * frameRate;
     const double settled = 35;  // seconds
@@ -183,7 +183,7 @@ TEST(Validation, LongTimeCountSettlesAtTheEquilibriumShare)
 
     const Vessel vessel(screen.width, screen.height, p.smallVolumeFraction, p.holeFraction);
     const double expected =
-        decayTheory(vessel, p.particleRadius, p.maxInitialSpeed).room.equilibriumShare() *
+        decayTheory(vessel, p.particleRadius, p.speed).room.equilibriumShare() *
         double(p.particleCount);
     RecordProperty("measured", shown(m.mean));
     RecordProperty("standard_error", shown(standardError));
@@ -195,7 +195,10 @@ TEST(Validation, LongTimeCountSettlesAtTheEquilibriumShare)
 // distributed times whose mean is 1 / nu.
 TEST(Validation, TelegraphDwellTimesAreExponentialAtTheTheoreticalRate)
 {
-    const CommandLine::TelegraphParameters p{5.0f, 10.0f, 0.3f};
+    ParameterValues p;
+    p.particleRadius = 5.0f;
+    p.speed = 10.0f;
+    p.holeFraction = 0.3f;
     constexpr std::size_t runs = 24;
     const std::uint64_t frames = 300 * frameRate;
     const auto results = ensemble<TelegraphRunResult>(runs, 1, [&](std::uint32_t seed) {

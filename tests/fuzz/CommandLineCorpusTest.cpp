@@ -35,7 +35,7 @@ std::vector<fs::path> corpusFiles()
 CommandLine parseBytes(const std::string& bytes)
 {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return parseCommandLine(fuzz::argumentsFromBytes(data, bytes.size()));
+    return parseSimulationCommandLine(fuzz::argumentsFromBytes(data, bytes.size()));
 }
 
 TEST(CommandLineCorpus, EveryInputGivesAQuietExitAnErrorOrAUsableRun)
@@ -45,7 +45,7 @@ TEST(CommandLineCorpus, EveryInputGivesAQuietExitAnErrorOrAUsableRun)
     for (const fs::path& file : files) {
         const std::vector<std::uint8_t> bytes = bytesOf(file);
         const std::vector<std::string> arguments = fuzz::argumentsFromBytes(bytes.data(), bytes.size());
-        const CommandLine result = parseCommandLine(arguments);
+        const CommandLine result = parseSimulationCommandLine(arguments);
         EXPECT_EQ(fuzz::brokenProperty(arguments, result), "") << file.filename();
     }
 }
@@ -56,7 +56,7 @@ TEST(CommandLineCorpus, EveryRunItAsksForStartsSafely)
     for (const fs::path& file : corpusFiles()) {
         const std::vector<std::uint8_t> bytes = bytesOf(file);
         const CommandLine result =
-            parseCommandLine(fuzz::argumentsFromBytes(bytes.data(), bytes.size()));
+            parseSimulationCommandLine(fuzz::argumentsFromBytes(bytes.data(), bytes.size()));
         runs += result.action == CommandLine::Action::Run ? 1 : 0;
         EXPECT_EQ(fuzz::brokenRunStart(result), "") << file.filename();
     }
@@ -103,14 +103,14 @@ TEST_P(BrokenProperties, AreFound)
 CommandLine negativeCountWidened()
 {
     CommandLine result = resultOf(CommandLine::Action::Run, 1);
-    result.gas.particleCount = static_cast<std::size_t>(-5);
+    result.values.particleCount = static_cast<std::size_t>(-5);
     return result;
 }
 
 CommandLine telegraphWithRadius(float radius)
 {
     CommandLine result = resultOf(CommandLine::Action::Run, 2);
-    result.telegraph.particleRadius = radius;
+    result.values.particleRadius = radius;
     return result;
 }
 

@@ -57,18 +57,18 @@ bool allFinite(std::initializer_list<float> values)
     return true;
 }
 
-std::string gasRunProblem(const CommandLine::GasParameters& gas)
+std::string gasRunProblem(const ParameterValues& gas)
 {
     // A count read as a negative int would be widened to an absurd size.
     if (gas.particleCount > static_cast<std::size_t>(INT_MAX))
         return "a particle count beyond the largest int (a negative count widened)";
-    if (!allFinite({gas.particleRadius, gas.maxInitialSpeed, gas.smallVolumeFraction,
+    if (!allFinite({gas.particleRadius, gas.speed, gas.smallVolumeFraction,
                     gas.holeFraction}))
         return "a run with a value that is not a finite number";
     return "";
 }
 
-std::string telegraphRunProblem(const CommandLine::TelegraphParameters& telegraph)
+std::string telegraphRunProblem(const ParameterValues& telegraph)
 {
     if (!allFinite({telegraph.particleRadius, telegraph.speed, telegraph.holeFraction}))
         return "a run with a value that is not a finite number";
@@ -84,7 +84,7 @@ std::string runProblem(const std::vector<std::string>& arguments, const CommandL
         return "a run carries a message";
     if (arguments.size() != argumentCountOf(result.mode))
         return "a run for an unknown mode or with the wrong argument count";
-    return result.mode == 2 ? telegraphRunProblem(result.telegraph) : gasRunProblem(result.gas);
+    return result.mode == 2 ? telegraphRunProblem(result.values) : gasRunProblem(result.values);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // and a run only with values the program can use (finite numbers, a count
 // that is not negative, a telegraph radius above 0).
 
-#include "CommandLine.h"
+#include "SimulationCommandLine.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -45,13 +45,13 @@ std::string differenceAfter(const std::vector<Particle>& fast,
     return "";
 }
 
-std::string brokenGasStart(const CommandLine::GasParameters& gas)
+std::string brokenGasStart(const ParameterValues& gas)
 {
     std::mt19937 engine(fixedSeed);
     const Vessel vessel(screenWidth, screenHeight, gas.smallVolumeFraction, gas.holeFraction);
     std::vector<Particle> fast =
         randomStart(vessel, std::min(gas.particleCount, mostDiscs), gas.particleRadius,
-                    gas.maxInitialSpeed, discColour, engine);
+                    gas.speed, discColour, engine);
     std::vector<Particle> literal = fast;
     for (int frame = 0; frame < framesRun; ++frame) {
         if (vessel.countInSmallVolume(fast) > fast.size())
@@ -65,7 +65,7 @@ std::string brokenGasStart(const CommandLine::GasParameters& gas)
     return "";
 }
 
-std::string brokenTelegraphStart(const CommandLine::TelegraphParameters& telegraph)
+std::string brokenTelegraphStart(const ParameterValues& telegraph)
 {
     if (otherParticleCount(telegraph.particleRadius) > mostDiscs)
         return "";
@@ -100,8 +100,8 @@ std::string brokenRunStart(const CommandLine& commandLine)
 {
     if (commandLine.action != CommandLine::Action::Run)
         return "";
-    return commandLine.mode == 2 ? brokenTelegraphStart(commandLine.telegraph)
-                                 : brokenGasStart(commandLine.gas);
+    return commandLine.mode == 2 ? brokenTelegraphStart(commandLine.values)
+                                 : brokenGasStart(commandLine.values);
 }
 
 }  // namespace fuzz

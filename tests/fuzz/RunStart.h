@@ -6,7 +6,7 @@
 // small volume and the side of the tracked particle. The program's frame step
 // is checked against the literal loops frame by frame.
 
-#include "CommandLine.h"
+#include "SimulationCommandLine.h"
 
 #include <cstddef>
 #include <string>

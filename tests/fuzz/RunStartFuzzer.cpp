@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string> arguments = fuzz::argumentsFromBytes(data, size);
-    const CommandLine result = parseCommandLine(arguments);
+    const CommandLine result = parseSimulationCommandLine(arguments);
     std::string broken = fuzz::brokenProperty(arguments, result);
     if (broken.empty())
         broken = fuzz::brokenRunStart(result);

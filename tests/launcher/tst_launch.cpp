@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLCDNumber>
 #include <QLocale>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
@@ -67,7 +68,8 @@ private slots:
     void decayWithOneParticle();
     void noModeChosenStartsNothing();
     void twoPressesStartTwoRuns();
-    void missingProgramReportsNothing();
+    void programThatCannotStartIsReported_data();
+    void programThatCannotStartIsReported();
     void runningDemonstrationStartsNothing_data();
     void runningDemonstrationStartsNothing();
     void endingDemonstrationIsWaitedFor_data();
@@ -114,16 +116,32 @@ private:
         }
         return false;
     }
+    void compileCommaLocale();
     bool requireScreenHeight(int height)
     {
         return QGuiApplication::primaryScreen()->geometry().height() == height;
     }
 
+    QTemporaryDir commaLocales;  // a German locale of the test's own, with a decimal comma
     QTemporaryDir *workDir = nullptr;
     QString previousDir;
     LauncherWindow *window = nullptr;
     QtMessageHandler previousHandler = nullptr;
 };
+
+// The machine need not have a locale with a decimal comma installed: the test
+// compiles one of its own from the C library's sources, where setlocale finds
+// it (LOCPATH).
+void TestLaunch::compileCommaLocale()
+{
+    QVERIFY(commaLocales.isValid());
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8",
+                                  commaLocales.filePath("de_DE.UTF-8")});
+    QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
+             localedef.readAllStandardError().constData());
+    qputenv("LOCPATH", commaLocales.path().toLocal8Bit());
+}
 
 // Every test runs in a fresh working directory holding Service/Molsim_project,
 // a shell script that appends its arguments, one run per line, to calls.txt,
@@ -162,6 +180,7 @@ void TestLaunch::cleanup()
 
 void TestLaunch::formatsLikePrintfWhateverTheLocale_data()
 {
+    compileCommaLocale();
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("integer") << 3.0 << "3";
@@ -186,11 +205,13 @@ void TestLaunch::formatsLikePrintfWhateverTheLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const char *cLocale = std::setlocale(LC_NUMERIC, nullptr);
     const QByteArray saved = cLocale ? cLocale : "C";
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where that locale is installed
+    const bool commaTookEffect = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr &&
+                                 std::localeconv()->decimal_point == QByteArray(",");
     const QString formatted = FormatParameter(value);
     std::setlocale(LC_NUMERIC, saved.constData());
     QLocale::setDefault(previous);
 
+    QVERIFY2(commaTookEffect, "the decimal comma of the German locale did not take effect");
     QCOMPARE(formatted, text);
 }
 
@@ -344,16 +365,34 @@ void TestLaunch::twoPressesStartTwoRuns()
     QTRY_COMPARE(calls(), (QStringList{"2 25 20 0.39976", "2 25 20 0.39976"}));
 }
 
-void TestLaunch::missingProgramReportsNothing()
+void TestLaunch::programThatCannotStartIsReported_data()
 {
-    QVERIFY(QFile::remove(workDir->filePath("Service/Molsim_project")));
+    QTest::addColumn<bool>("missing");  // otherwise there but not executable
+    QTest::newRow("missing") << true;
+    QTest::newRow("not executable") << false;
+}
+
+void TestLaunch::programThatCannotStartIsReported()
+{
+    QFETCH(bool, missing);
+    const QString program = workDir->filePath("Service/Molsim_project");
+    if (missing)
+        QVERIFY(QFile::remove(program));
+    else
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner));
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     window->chooseMode(2);
     launch();
-    // The start is tried, and given up, before the press returns; a message
-    // box would have been opened by then.
-    QCoreApplication::processEvents();
-    QCOMPARE(watcher.seen.size(), 0);
+    // The start is tried, and given up, before the press returns: the box
+    // naming the program has been answered by then.
+    QCOMPARE(watcher.seen.size(), 1);
+    const SeenMessageBox &box = watcher.seen.front();
+    QCOMPARE(box.objectName, QString("startFailed"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QString::fromUtf8("Запуск демонстрации"));
+    QCOMPARE(box.text, QString::fromUtf8("Не удалось запустить программу демонстрации "
+                                         "Service/Molsim_project."));
+    QCOMPARE(box.buttonTexts, QStringList{QString::fromUtf8(OK)});
     QVERIFY(window->gui.isVisible());
     QCOMPARE(calls(), QStringList{});
 }

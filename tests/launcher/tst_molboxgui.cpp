@@ -53,7 +53,7 @@ void TestMolboxGUI::cleanup()
 void TestMolboxGUI::startsOnMainMenu()
 {
     QCOMPARE(window->gui.objectName(), QString("MolboxGUI"));
-    QCOMPARE(window->gui.windowTitle(), QString("MolboxGUI"));
+    QCOMPARE(window->gui.windowTitle(), QString("Molbox"));
     QCOMPARE(window->gui.centralWidget()->objectName(), QString("MainWindow"));
     auto *pages = window->child<QStackedWidget>("stackedWidget");
     QCOMPARE(pages->count(), 4);

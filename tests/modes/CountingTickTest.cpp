@@ -1,5 +1,6 @@
 #include "ArrivalMode.h"
 #include "CountingTick.h"
+#include "AnimationTime.h"
 #include "DecayMode.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t frameRate = 30;
 
 std::string readFile(const fs::path& path)
 {

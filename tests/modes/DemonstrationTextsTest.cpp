@@ -38,23 +38,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DemonstrationTexts, RussianAreTheTextsTheWindowsHaveAlwaysShown)
 {
     const DemonstrationTexts& ru = demonstrationTexts(Language::Russian);
-    EXPECT_EQ(ru.decay.windowTitle, "Режим 1");
-    EXPECT_EQ(ru.decay.plot.timeAxis, "Время, с");
-    EXPECT_EQ(ru.decay.plot.countAxis, "Число частиц в малом объеме");
-    EXPECT_EQ(ru.decay.plot.title, "График зависимости числа частиц\n\tв малом объеме от времени");
-    EXPECT_EQ(ru.decay.deviationCaption,
+    const ModeTexts& decay = modeTexts(1, Language::Russian);
+    const ModeTexts& telegraph = modeTexts(2, Language::Russian);
+    const ModeTexts& arrival = modeTexts(3, Language::Russian);
+    EXPECT_EQ(decay.windowTitle, "Режим 1");
+    EXPECT_EQ(decay.plot.timeAxis, "Время, с");
+    EXPECT_EQ(decay.plot.countAxis, "Число частиц в малом объеме");
+    EXPECT_EQ(decay.plot.title, "График зависимости числа частиц\n\tв малом объеме от времени");
+    EXPECT_EQ(decay.deviationCaption,
               "Приблизительное время,\nпосле которого график перестает\nбыть похожим на "
               "экспоненциальный: ");
-    EXPECT_EQ(ru.telegraph.windowTitle, "Режим 2");
-    EXPECT_EQ(ru.telegraph.plot.timeAxis, "Время, с");
-    EXPECT_EQ(ru.telegraph.plot.countAxis, "Положение частицы");
-    EXPECT_EQ(ru.telegraph.plot.title,
+    EXPECT_EQ(telegraph.windowTitle, "Режим 2");
+    EXPECT_EQ(telegraph.plot.timeAxis, "Время, с");
+    EXPECT_EQ(telegraph.plot.countAxis, "Положение частицы");
+    EXPECT_EQ(telegraph.plot.title,
               "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени");
-    EXPECT_EQ(ru.arrival.windowTitle, "Режим 3");
-    EXPECT_EQ(ru.arrival.plot.timeAxis, "Время, с");
-    EXPECT_EQ(ru.arrival.plot.countAxis, "Число частиц в большом объеме");
-    EXPECT_EQ(ru.arrival.plot.title, "График зависимости числа частиц\n\tв большом объеме от времени");
-    EXPECT_EQ(ru.arrival.deviationCaption,
+    EXPECT_EQ(arrival.windowTitle, "Режим 3");
+    EXPECT_EQ(arrival.plot.timeAxis, "Время, с");
+    EXPECT_EQ(arrival.plot.countAxis, "Число частиц в большом объеме");
+    EXPECT_EQ(arrival.plot.title, "График зависимости числа частиц\n\tв большом объеме от времени");
+    EXPECT_EQ(arrival.deviationCaption,
               "Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ");
     EXPECT_EQ(ru.buttons.back, "Назад");
     EXPECT_EQ(ru.buttons.pause, "Пауза");
@@ -64,12 +67,15 @@ TEST(DemonstrationTexts, RussianAreTheTextsTheWindowsHaveAlwaysShown)
 TEST(DemonstrationTexts, EnglishNamesTheModesButtonsAndTime)
 {
     const DemonstrationTexts& en = demonstrationTexts(Language::English);
-    EXPECT_EQ(en.decay.windowTitle, "Mode 1");
-    EXPECT_EQ(en.telegraph.windowTitle, "Mode 2");
-    EXPECT_EQ(en.arrival.windowTitle, "Mode 3");
-    EXPECT_EQ(en.decay.plot.timeAxis, "Time, s");
-    EXPECT_EQ(en.decay.plot.countAxis, "Particles in the small volume");
-    EXPECT_EQ(en.arrival.plot.countAxis, "Particles in the large volume");
+    const ModeTexts& decay = modeTexts(1, Language::English);
+    const ModeTexts& telegraph = modeTexts(2, Language::English);
+    const ModeTexts& arrival = modeTexts(3, Language::English);
+    EXPECT_EQ(decay.windowTitle, "Mode 1");
+    EXPECT_EQ(telegraph.windowTitle, "Mode 2");
+    EXPECT_EQ(arrival.windowTitle, "Mode 3");
+    EXPECT_EQ(decay.plot.timeAxis, "Time, s");
+    EXPECT_EQ(decay.plot.countAxis, "Particles in the small volume");
+    EXPECT_EQ(arrival.plot.countAxis, "Particles in the large volume");
     EXPECT_EQ(en.buttons.back, "Back");
     EXPECT_EQ(en.buttons.pause, "Pause");
     EXPECT_EQ(deviationTimeText(12.3333f, Language::English), "12.3 s");

@@ -25,7 +25,7 @@ WindowLayout layoutOfRun(const std::vector<std::string>& arguments, sf::Vector2u
 
 const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode)
 {
-    return mode == 1 ? all.decay : mode == 2 ? all.telegraph : all.arrival;
+    return modeTexts(mode, all.language);
 }
 
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,

@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t frameRate = 30;
 constexpr std::uint32_t plotWidth = 720;    // pixels
 constexpr std::uint32_t plotHeight = 480;   // pixels
 

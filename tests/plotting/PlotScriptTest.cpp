@@ -1,5 +1,6 @@
 #include "PlotScript.h"
 
+#include "AnimationTime.h"
 #include "CommaLocale.h"
 #include "NamedCase.h"
 #include "RunFolder.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr std::size_t frameRate = 30;
 constexpr float infinity = std::numeric_limits<float>::infinity();
 const float notANumber = std::nanf("");
 

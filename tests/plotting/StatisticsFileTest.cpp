@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::size_t frameRate = 30;
 
 struct CountTick {
     std::uint64_t frameCounter;

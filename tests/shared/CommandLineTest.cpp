@@ -146,10 +146,10 @@ TEST(CommandLine, TheLargestFiniteValuesStillRun)
 {
     // A radius and a speed are refused only when they are not finite numbers:
     // the largest floats make a strange run, which the program still runs.
-    // (Fractions that large leave no vessel: see CommandLineVesselSize.)
+    // (Fractions that large leave no vessel: see SimulationCommandLineTest.)
     const CommandLine gas = parse({"1", "10", "3.4e38", "-3.4e38", "0.233333", "-0.04998"});
     ASSERT_EQ(gas.action, Action::Run) << gas.error;
-    EXPECT_EQ(gas.gas.particleRadius, 3.4e38f);
+    EXPECT_EQ(gas.values.particleRadius, 3.4e38f);
     const CommandLine telegraph = parse({"2", "3.4e38", "3.4e38", "-3.4e38"});
     EXPECT_EQ(telegraph.action, Action::Run) << telegraph.error;
 }
@@ -157,30 +157,30 @@ TEST(CommandLine, TheLargestFiniteValuesStillRun)
 TEST(CommandLine, ConvertsTheGasValuesInOrder)
 {
     const CommandLine cl = parse({"1", "1000", "3", "5", "0.233333", "0.04998"});
-    EXPECT_EQ(cl.gas.particleCount, 1000u);
-    EXPECT_EQ(cl.gas.particleRadius, 3.0f);
-    EXPECT_EQ(cl.gas.maxInitialSpeed, 5.0f);
-    EXPECT_EQ(cl.gas.smallVolumeFraction, 0.233333f);
-    EXPECT_EQ(cl.gas.holeFraction, 0.04998f);
+    EXPECT_EQ(cl.values.particleCount, 1000u);
+    EXPECT_EQ(cl.values.particleRadius, 3.0f);
+    EXPECT_EQ(cl.values.speed, 5.0f);
+    EXPECT_EQ(cl.values.smallVolumeFraction, 0.233333f);
+    EXPECT_EQ(cl.values.holeFraction, 0.04998f);
 }
 
 TEST(CommandLine, ConvertsTheTelegraphValuesInOrder)
 {
     const CommandLine cl = parse({"2", "25", "20", "0.39976"});
-    EXPECT_EQ(cl.telegraph.particleRadius, 25.0f);
-    EXPECT_EQ(cl.telegraph.speed, 20.0f);
-    EXPECT_EQ(cl.telegraph.holeFraction, 0.39976f);
+    EXPECT_EQ(cl.values.particleRadius, 25.0f);
+    EXPECT_EQ(cl.values.speed, 20.0f);
+    EXPECT_EQ(cl.values.holeFraction, 0.39976f);
 }
 
 TEST(CommandLine, TakesTheLongestValidPrefix)
 {
     const CommandLine cl = parse({"3", "10.7", " 12abc", "2.5e0x", "0.3x", "  .5"});
     ASSERT_EQ(cl.action, Action::Run);
-    EXPECT_EQ(cl.gas.particleCount, 10u);
-    EXPECT_EQ(cl.gas.particleRadius, 12.0f);
-    EXPECT_EQ(cl.gas.maxInitialSpeed, 2.5f);
-    EXPECT_EQ(cl.gas.smallVolumeFraction, 0.3f);
-    EXPECT_EQ(cl.gas.holeFraction, 0.5f);
+    EXPECT_EQ(cl.values.particleCount, 10u);
+    EXPECT_EQ(cl.values.particleRadius, 12.0f);
+    EXPECT_EQ(cl.values.speed, 2.5f);
+    EXPECT_EQ(cl.values.smallVolumeFraction, 0.3f);
+    EXPECT_EQ(cl.values.holeFraction, 0.5f);
 }
 
 TEST(CommandLine, TheErrorNamesTheArgument)
@@ -200,48 +200,6 @@ TEST(CommandLine, TheErrorShowsControlCharactersOfTheArgumentAsCodes)
     ASSERT_EQ(cl.action, Action::Error);
     EXPECT_EQ(cl.error, "argument 2 (\"r\\x0a\\x1b[2J\\x7f\") is not a number");
 }
-
-// Fractions of the screen's height so large that the vessel's walls overflow
-// (the fuzzer's finds) are refused, naming the fraction; large but finite
-// vessels still run.
-struct VesselSizeCase {
-    const char* name;
-    std::vector<std::string> args;
-    std::string error;  // empty: the run goes ahead
-};
-
-void PrintTo(const VesselSizeCase& c, std::ostream* out) { *out << c.name; }
-
-class CommandLineVesselSize : public testing::TestWithParam<VesselSizeCase> {};
-
-TEST_P(CommandLineVesselSize, RefusesFractionsWhoseVesselOverflows)
-{
-    const CommandLine cl = parse(GetParam().args);
-    if (GetParam().error.empty()) {
-        EXPECT_EQ(cl.action, Action::Run) << cl.error;
-    } else {
-        ASSERT_EQ(cl.action, Action::Error);
-        EXPECT_EQ(cl.error, GetParam().error);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, CommandLineVesselSize,
-    testing::Values(
-        VesselSizeCase{"hole of 1e38 heights, mode 3", {"3", "30", "2", "94", "37", "1e38"},
-                       "argument 6 (\"1e38\") makes the vessel too large for any screen"},
-        VesselSizeCase{"hole of the largest float, mode 1",
-                       {"1", "3", "1.11", "300", "3", "3.4e38"},
-                       "argument 6 (\"3.4e38\") makes the vessel too large for any screen"},
-        VesselSizeCase{"negative hole of 1e38 heights", {"1", "3", "1", "5", "0.2", "-1e38"},
-                       "argument 6 (\"-1e38\") makes the vessel too large for any screen"},
-        VesselSizeCase{"small volume of 1e38 heights", {"1", "3", "1", "5", "1e38", "0.04"},
-                       "argument 5 (\"1e38\") makes the vessel too large for any screen"},
-        VesselSizeCase{"small volume and hole of a million heights",
-                       {"3", "3", "1", "5", "1e6", "1e6"}, ""},
-        VesselSizeCase{"small volume larger than the screen", {"1", "3", "1", "5", "37", "0.04"},
-                       ""}),
-    nameOfCase<VesselSizeCase>);
 
 TEST(CommandLine, ValuesTheLauncherNeverSendsStillRun)
 {

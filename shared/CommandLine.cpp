@@ -1,18 +1,11 @@
 #include "CommandLine.h"
 
-#include "Vessel.h"
+#include "DemonstrationTable.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-
-constexpr std::size_t gasArgumentCount = 7;
-constexpr std::size_t telegraphArgumentCount = 5;
-// The largest screen side the window draws on (the drawing canvas), in
-// pixels: the vessel's fractions are checked against it.
-constexpr unsigned largestScreenSide = 16384;
-constexpr float anyHoleFraction = 0.0f;
 
 // Thrown when an argument cannot be used; carries the message.
 struct UnusableArgument {
@@ -69,36 +62,44 @@ float toFloat(const std::vector<std::string>& args, std::size_t position)
     }
 }
 
-CommandLine::GasParameters gasParameters(const std::vector<std::string>& args)
+// Where each parameter's value goes.
+void store(ParameterValues& values, Parameter parameter, double value)
 {
-    CommandLine::GasParameters p;
-    const int count = toInt(args, 2);
-    if (count < 0)
-        throw unusable(args, 2, "is a negative particle count");
-    p.particleCount = static_cast<std::size_t>(count);
-    p.particleRadius = toFloat(args, 3);
-    p.maxInitialSpeed = toFloat(args, 4);
-    p.smallVolumeFraction = toFloat(args, 5);
-    p.holeFraction = toFloat(args, 6);
-    // Fractions so far beyond the screen that the vessel's geometry overflows
-    // leave no walls to simulate.
-    if (!Vessel(largestScreenSide, largestScreenSide, p.smallVolumeFraction, anyHoleFraction).isFinite())
-        throw unusable(args, 5, "makes the vessel too large for any screen");
-    if (!Vessel(largestScreenSide, largestScreenSide, p.smallVolumeFraction, p.holeFraction).isFinite())
-        throw unusable(args, 6, "makes the vessel too large for any screen");
-    return p;
+    switch (parameter) {
+    case Parameter::Count: values.particleCount = static_cast<std::size_t>(value); break;
+    case Parameter::Radius: values.particleRadius = static_cast<float>(value); break;
+    case Parameter::Speed: values.speed = static_cast<float>(value); break;
+    case Parameter::SmallVolume: values.smallVolumeFraction = static_cast<float>(value); break;
+    case Parameter::Hole: values.holeFraction = static_cast<float>(value); break;
+    }
 }
 
-CommandLine::TelegraphParameters telegraphParameters(const std::vector<std::string>& args)
+bool passes(Check check, double value)
 {
-    CommandLine::TelegraphParameters p;
-    p.particleRadius = toFloat(args, 2);
-    // The number of other discs is 400 / radius: only a radius above 0 gives one.
-    if (!(p.particleRadius > 0.0f))
-        throw unusable(args, 2, "is not a radius above 0");
-    p.speed = toFloat(args, 3);
-    p.holeFraction = toFloat(args, 4);
-    return p;
+    switch (check) {
+    case Check::None: return true;
+    case Check::NotNegative: return value >= 0;
+    case Check::AboveZero: return value > 0;
+    }
+    return false;
+}
+
+// The values in argument order: a count as an integer, every other value as
+// a float, each checked as soon as it has been read.
+ParameterValues argumentValues(const Demonstration& d, const std::vector<std::string>& args)
+{
+    ParameterValues values;
+    for (std::size_t i = 0; i < d.argumentCount; ++i) {
+        const Argument& argument = d.arguments[i];
+        const std::size_t position = i + 2;
+        const double value = argument.parameter == Parameter::Count
+                                 ? static_cast<double>(toInt(args, position))
+                                 : static_cast<double>(toFloat(args, position));
+        if (!passes(argument.check, value))
+            throw unusable(args, position, argument.refusal);
+        store(values, argument.parameter, value);
+    }
+    return values;
 }
 
 }  // namespace
@@ -116,25 +117,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         return result;
     try {
         result.mode = toInt(args, 1);
-        switch (result.mode) {
-        case 1:
-        case 3:
-            if (args.size() != gasArgumentCount)
-                return result;
-            result.gas = gasParameters(args);
-            break;
-        case 2:
-            if (args.size() != telegraphArgumentCount)
-                return result;
-            result.telegraph = telegraphParameters(args);
-            break;
-        default:
+        const Demonstration* demonstration = findDemonstration(result.mode);
+        if (!demonstration || args.size() != demonstration->commandLineSize())
             return result;
-        }
+        result.values = argumentValues(*demonstration, args);
+        result.demonstration = demonstration;
         result.action = CommandLine::Action::Run;
     } catch (const UnusableArgument& e) {
         result.action = CommandLine::Action::Error;
         result.error = e.message;
     }
     return result;
+}
+
+std::size_t argumentPosition(const Demonstration& demonstration, Parameter parameter)
+{
+    for (std::size_t i = 0; i < demonstration.argumentCount; ++i)
+        if (demonstration.arguments[i].parameter == parameter)
+            return i + 2;
+    return 0;
 }

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "Demonstration.h"
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+
+// The demonstrations Molbox offers, in the order the launcher lists them.
+// A new demonstration starts here; the README's section for developers lists
+// the other places it needs.
+
+namespace demonstrationTable {
+
+// The slider rows as the gas in the vessel takes them.
+inline constexpr SliderRange countRange{1.0, 1000.0, 1000};
+inline constexpr SliderRange gasRadiusRange{1.0, 10.0, 100};
+inline constexpr SliderRange gasSpeedRange{1.5, 5.0, 10};
+inline constexpr SliderRange smallVolumeRange{0.1, 0.5, 10};
+inline constexpr SliderRange gasHoleRange{0.005, 0.1, 1000};
+// The telegraph box's.
+inline constexpr SliderRange telegraphRadiusRange{15.0, 30.0, 100};
+inline constexpr SliderRange telegraphSpeedRange{5.0, 20.0, 10};
+inline constexpr SliderRange telegraphHoleRange{0.0, 0.78, 1000};
+
+inline constexpr const char* negativeCount = "is a negative particle count";
+inline constexpr const char* radiusNotAboveZero = "is not a radius above 0";
+
+inline constexpr Argument count(double defaultValue)
+{
+    return {Parameter::Count, "particleCount", countRange, defaultValue, Check::NotNegative,
+            negativeCount};
+}
+inline constexpr Argument argument(Parameter parameter, const char* name, SliderRange range,
+                                   double defaultValue)
+{
+    return {parameter, name, range, defaultValue, Check::None, ""};
+}
+
+// The gas in the vessel: count, radius, speed, small volume and hole.
+inline constexpr std::array<Argument, maxArguments> gasArguments(double count, double radius,
+                                                                double speed, double smallVolume,
+                                                                double hole)
+{
+    return {demonstrationTable::count(count),
+            argument(Parameter::Radius, "particleRadius", gasRadiusRange, radius),
+            argument(Parameter::Speed, "maxInitialSpeed", gasSpeedRange, speed),
+            argument(Parameter::SmallVolume, "smallVolumeFraction", smallVolumeRange, smallVolume),
+            argument(Parameter::Hole, "holeFraction", gasHoleRange, hole)};
+}
+
+inline constexpr Texts seconds{"Время, с", "Time, s"};
+
+}  // namespace demonstrationTable
+
+inline constexpr Demonstration demonstrations[] = {
+    {1,
+     {"Распад атомов", "Radioactive decay"},
+     demonstrationTable::gasArguments(1000.0, 3.0, 5.0, 0.23, 0.05),
+     5,
+     FitCheck::Traced,
+     "./src/animation_part/statistics.dat",
+     "./src/animation_part/gnuscript_mode1.txt",
+     {{"Режим 1", "Mode 1"},
+      demonstrationTable::seconds,
+      {"Число частиц в малом объеме", "Particles in the small volume"},
+      {"График зависимости числа частиц\n\tв малом объеме от времени",
+       "Number of particles in the\n\tsmall volume against time"},
+      {"Приблизительное время,\nпосле которого график перестает\nбыть похожим на "
+       "экспоненциальный: ",
+       "Approximate time after which\nthe plot stops looking\nexponential: "}}},
+    {2,
+     {"Телеграфный сигнал", "Telegraph signal"},
+     {{{Parameter::Radius, "particleRadius", demonstrationTable::telegraphRadiusRange, 25.0,
+        Check::AboveZero, demonstrationTable::radiusNotAboveZero},
+       demonstrationTable::argument(Parameter::Speed, "speed",
+                                    demonstrationTable::telegraphSpeedRange, 20.0),
+       demonstrationTable::argument(Parameter::Hole, "holeFraction",
+                                    demonstrationTable::telegraphHoleRange, 0.4)}},
+     3,
+     FitCheck::None,
+     "./src/animation_part/statistics_mode2.dat",
+     "./src/animation_part/gnuscript_mode2.txt",
+     {{"Режим 2", "Mode 2"},
+      demonstrationTable::seconds,
+      {"Положение частицы", "Particle position"},
+      {"Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени",
+       "Telegraph signal: the particle's\n\t\t\tposition against time"},
+      {"", ""}}},
+    {3,
+     {"Пуассоновский процесс", "Poisson process"},
+     demonstrationTable::gasArguments(1000.0, 6.0, 5.0, 0.5, 0.05),
+     5,
+     FitCheck::Quiet,
+     "./src/animation_part/statistics.dat",
+     "./src/animation_part/gnuscript_mode3.txt",
+     {{"Режим 3", "Mode 3"},
+      demonstrationTable::seconds,
+      {"Число частиц в большом объеме", "Particles in the large volume"},
+      {"График зависимости числа частиц\n\tв большом объеме от времени",
+       "Number of particles in the\n\tlarge volume against time"},
+      {"Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ",
+       "Approximate time after which\nthe plot stops looking\nlinear: "}}},
+};
+inline constexpr std::size_t demonstrationCount = std::size(demonstrations);
+
+// What every row must be: a number of its own above 0, each parameter at
+// most once, and defaults within sliders of two positions or more.
+constexpr bool rowIsSound(const Demonstration& d)
+{
+    if (d.number <= 0 || d.argumentCount > maxArguments)
+        return false;
+    for (std::size_t i = 0; i < d.argumentCount; ++i) {
+        const Argument& a = d.arguments[i];
+        if (a.range.count < 2 || a.range.max <= a.range.min || a.defaultValue < a.range.min ||
+            a.defaultValue > a.range.max)
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (d.arguments[j].parameter == a.parameter)
+                return false;
+    }
+    return true;
+}
+constexpr bool tableIsSound()
+{
+    for (std::size_t i = 0; i < demonstrationCount; ++i) {
+        if (!rowIsSound(demonstrations[i]))
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (demonstrations[j].number == demonstrations[i].number)
+                return false;
+    }
+    return true;
+}
+static_assert(tableIsSound(), "a row of the demonstration table is not sound (see rowIsSound)");
+
+// The demonstration with this number, or nullptr.
+constexpr const Demonstration* findDemonstration(int number)
+{
+    for (const Demonstration& d : demonstrations)
+        if (d.number == number)
+            return &d;
+    return nullptr;
+}
+
+// The demonstration with this number, which must be in the table: a
+// compile-time constant where the number is one.
+constexpr const Demonstration& demonstration(int number)
+{
+    const Demonstration* d = findDemonstration(number);
+    return d ? *d : throw "no demonstration has this number";
+}
+
+// True when `rows`, a list of what each demonstration runs, has one row per
+// demonstration of the table, in its order: rows[i].number is the number of
+// demonstrations[i].
+template <class Row, std::size_t rowCount>
+constexpr bool coversTheTable(const Row (&rows)[rowCount])
+{
+    if (rowCount != demonstrationCount)
+        return false;
+    for (std::size_t i = 0; i < rowCount; ++i)
+        if (rows[i].number != demonstrations[i].number)
+            return false;
+    return true;
+}
+
+// The row of this demonstration in the table and in such lists.
+inline std::size_t rowOf(const Demonstration& demonstration)
+{
+    return static_cast<std::size_t>(&demonstration - demonstrations);
+}
+
+// Where a parameter's row takes its range while the chosen demonstration
+// takes no value for it (the row is hidden then): from the first
+// demonstration that takes it.
+constexpr SliderRange defaultRange(Parameter parameter)
+{
+    for (const Demonstration& d : demonstrations)
+        if (const Argument* a = d.argumentFor(parameter))
+            return a->range;
+    return {0.0, 0.0, 0};
+}

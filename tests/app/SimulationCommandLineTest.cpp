@@ -1,0 +1,80 @@
+// The simulation program's command line: the shared one, and the vessel's
+// fractions checked against the largest screen.
+#include "SimulationCommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "Molsim_project");
+    return parseSimulationCommandLine(args);
+}
+
+// A table row's name as a test name: what is not a letter or digit becomes "_".
+template <class Case>
+std::string nameOfCase(const testing::TestParamInfo<Case>& info)
+{
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+}
+
+// Fractions of the screen's height so large that the vessel's walls overflow
+// (the fuzzer's finds) are refused, naming the fraction; large but finite
+// vessels still run.
+struct VesselSizeCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string error;  // empty: the run goes ahead
+};
+
+void PrintTo(const VesselSizeCase& c, std::ostream* out) { *out << c.name; }
+
+class SimulationCommandLineVesselSize : public testing::TestWithParam<VesselSizeCase> {};
+
+TEST_P(SimulationCommandLineVesselSize, RefusesFractionsWhoseVesselOverflows)
+{
+    const CommandLine cl = parse(GetParam().args);
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(cl.action, Action::Run) << cl.error;
+    } else {
+        ASSERT_EQ(cl.action, Action::Error);
+        EXPECT_EQ(cl.error, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SimulationCommandLineVesselSize,
+    testing::Values(
+        VesselSizeCase{"hole of 1e38 heights, mode 3", {"3", "30", "2", "94", "37", "1e38"},
+                       "argument 6 (\"1e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"hole of the largest float, mode 1",
+                       {"1", "3", "1.11", "300", "3", "3.4e38"},
+                       "argument 6 (\"3.4e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"negative hole of 1e38 heights", {"1", "3", "1", "5", "0.2", "-1e38"},
+                       "argument 6 (\"-1e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"small volume of 1e38 heights", {"1", "3", "1", "5", "1e38", "0.04"},
+                       "argument 5 (\"1e38\") makes the vessel too large for any screen"},
+        VesselSizeCase{"small volume and hole of a million heights",
+                       {"3", "3", "1", "5", "1e6", "1e6"}, ""},
+        VesselSizeCase{"small volume larger than the screen", {"1", "3", "1", "5", "37", "0.04"},
+                       ""}),
+    nameOfCase<VesselSizeCase>);
+
+TEST(SimulationCommandLine, TheTelegraphHasNoVesselToCheck)
+{
+    const CommandLine cl = parse({"2", "25", "20", "3.4e38"});
+    EXPECT_EQ(cl.action, Action::Run) << cl.error;
+}
+
+}  // namespace
