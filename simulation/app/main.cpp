@@ -46,7 +46,7 @@ int runAnimation(Animation& animation, const DemonstrationLock& lock)
 template <class Animation>
 int runGasAnimation(const ParameterValues& p, Language language, const DemonstrationLock& lock)
 {
-    Animation animation(frameRate, p.particleCount, p.particleRadius, p.speed,
+    Animation animation(primaryMonitor(), frameRate, p.particleCount, p.particleRadius, p.speed,
                         p.smallVolumeFraction, p.holeFraction, language);
     return runAnimation(animation, lock);
 }
@@ -54,8 +54,8 @@ int runGasAnimation(const ParameterValues& p, Language language, const Demonstra
 int runTelegraphAnimation(const ParameterValues& p, Language language,
                           const DemonstrationLock& lock)
 {
-    TelegraphAnimation animation(frameRate, p.particleRadius, p.speed, p.holeFraction,
-                                 language);
+    TelegraphAnimation animation(primaryMonitor(), frameRate, p.particleRadius, p.speed,
+                                 p.holeFraction, language);
     return runAnimation(animation, lock);
 }
 

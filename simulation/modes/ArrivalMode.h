@@ -23,17 +23,18 @@ struct ArrivalMode {
     // `arrivalRate`: the line through the origin and this tick's count.
     static float fit(const TickValues& v)
     {
-        return static_cast<float>(v.counted) /
-               (static_cast<float>(v.frameCounter) / static_cast<float>(v.frameRate));
+        return static_cast<float>(v.counted) / v.time();
     }
 
     // The count leaves the line by more than 2 % of N.
     static bool deviates(float arrivalRate, const TickValues& v, std::ostream&)
     {
+        // frames * rate / frameRate, in this order: rounded as the program
+        // has always rounded it, not as rate * time().
         const float onLine = (static_cast<float>(v.frameCounter) * arrivalRate) /
                              static_cast<float>(v.frameRate);
         const float d = std::fabs(onLine - static_cast<float>(v.counted));
-        return d > static_cast<float>(v.particleCount) / allowedDeviation;
+        return d > static_cast<float>(v.particleCount) / deviationDivisor;
     }
 
     static std::string script(std::size_t, float lastCount, std::uint64_t frameCounter,
@@ -43,5 +44,6 @@ struct ArrivalMode {
     }
 
 private:
-    static constexpr float allowedDeviation = 50.0f;  // N / 50
+    // The count may leave the line by N / deviationDivisor.
+    static constexpr float deviationDivisor = 50.0f;
 };

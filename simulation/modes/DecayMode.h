@@ -33,7 +33,7 @@ struct DecayMode {
         const float n = static_cast<float>(v.particleCount);
         const float expected = n * std::exp(-decayConstant * v.time());
         const float measured = static_cast<float>(v.counted);
-        if (!(std::fabs(expected - measured) > n / allowedDeviation))
+        if (!(std::fabs(expected - measured) > n / deviationDivisor))
             return false;
         // Part of the program's output as promised: the expected and the
         // measured count, on standard output, when the deviation is found.
@@ -50,5 +50,6 @@ struct DecayMode {
     }
 
 private:
-    static constexpr float allowedDeviation = 20.0f;  // N / 20
+    // The count may leave the curve by N / deviationDivisor.
+    static constexpr float deviationDivisor = 20.0f;
 };

@@ -3,7 +3,6 @@
 #include "ArrivalMode.h"
 #include "DecayMode.h"
 #include "FrameStep.h"
-#include "FullScreenWindow.h"
 #include "PlotImage.h"
 #include "RandomStart.h"
 #include "StatisticsFile.h"
@@ -39,31 +38,21 @@ sf::Vector2f gasPlotAreaPosition(const Vessel& vessel, float screenHeight)
 }
 
 template <class Mode>
-GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCount_,
-                                 float particleRadius_, float maxInitialSpeed_,
-                                 float smallVolumeFraction, float holeFraction,
-                                 Language language)
+GasAnimation<Mode>::GasAnimation(const MonitorArea& monitor, std::size_t frameRate,
+                                 std::size_t particleCount_, float particleRadius,
+                                 float maxInitialSpeed, float smallVolumeFraction,
+                                 float holeFraction, Language language)
     : run(frameRate),
-      monitor(primaryMonitor()),
-      screenWidth(monitor.width),
-      screenHeight(monitor.height),
       particleCount(particleCount_),
-      particleRadius(particleRadius_),
-      maxInitialSpeed(maxInitialSpeed_),
-      texts(modeTexts(Mode::number, language)),
-      vessel(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight),
-             smallVolumeFraction, holeFraction),
-      layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
-                           gasPlotAreaPosition(vessel, static_cast<float>(screenHeight)),
-                           gasLabelOffsets)),
-      plot(layout, texts.plot, font),
-      controls(layout, demonstrationTexts(language).buttons, font),
+      vessel(monitor.width, monitor.height, smallVolumeFraction, holeFraction),
+      window(monitor, Mode::number, language,
+             gasPlotAreaPosition(vessel, static_cast<float>(monitor.height)), gasLabelOffsets),
       largeVolumeUnderlay(whiteCopy(vessel.largeVolumeShape)),
       smallVolumeUnderlay(whiteCopy(vessel.smallVolumeShape))
 {
     // The program's promised first line on standard output: the desktop
     // height, a blank and the width. Keep it as it is.
-    std::cout << screenHeight << ' ' << screenWidth << std::endl;
+    std::cout << monitor.height << ' ' << monitor.width << std::endl;
     counting.lastCount = Mode::initialLastCount(particleCount);
     counting.language = language;
 
@@ -72,10 +61,10 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
     particles = randomStart(vessel, particleCount, particleRadius, maxInitialSpeed, particleColor,
                             engine);
 
-    font.loadFromFile(fontPath);
-    setUpText(deviationCaption, texts.deviationCaption, layout.deviationCaption,
-              layout.deviationCaptionCharacterSize, font);
-    setUpText(deviationTime, "", layout.deviationTime, layout.deviationTimeCharacterSize, font);
+    setUpText(deviationCaption, window.texts.deviationCaption, window.layout.deviationCaption,
+              window.layout.deviationCaptionCharacterSize, window.font);
+    setUpText(deviationTime, "", window.layout.deviationTime,
+              window.layout.deviationTimeCharacterSize, window.font);
 
     resetPlotImage();
     StatisticsFile(statisticsPath).empty();
@@ -84,16 +73,11 @@ GasAnimation<Mode>::GasAnimation(std::size_t frameRate, std::size_t particleCoun
 template <class Mode>
 void GasAnimation<Mode>::runWindow()
 {
-    sf::RenderWindow window;
-    openFullScreenWindow(window, monitor, fromUtf8(texts.windowTitle));
     StatisticsFile statistics(statisticsPath);
-
-    run.animate(
-        window, [&] { handleEvents(window, controls, run.paused, run.windowClosing); },
-        [&] {
-            frameWork(statistics);
-            drawFrame(window);
-        });
+    window.animate(run, [&](sf::RenderWindow& target) {
+        frameWork(statistics);
+        drawFrame(target);
+    });
 }
 
 template <class Mode>
@@ -108,49 +92,37 @@ void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
         if (counting.deviationShown && !wasShown)
             deviationTime.setString(fromUtf8(counting.deviationTime));
     }
-    if (isBindingFrame(frame)) {
-        std::lock_guard<std::mutex> lock(run.plotMutex);
-        plot.bind(run.plotTexture);
-    }
+    if (isBindingFrame(frame))
+        window.bindPlot(run);
     stepGas(particles, vessel);
 }
 
 template <class Mode>
-void GasAnimation<Mode>::drawFrame(sf::RenderWindow& window)
+void GasAnimation<Mode>::drawFrame(sf::RenderWindow& target)
 {
-    window.clear(backgroundColor);
-    window.draw(largeVolumeUnderlay);
-    window.draw(vessel.largeVolumeShape);
-    window.draw(smallVolumeUnderlay);
-    window.draw(vessel.smallVolumeShape);
-    window.draw(plot.plotPanel);
-    discs.clear();
-    for (const Particle& p : particles)
-        discs.add(p.shape);
-    discs.draw(window);
-    for (const Wall& w : vessel.walls)
-        window.draw(w.shape);
-    {
-        std::lock_guard<std::mutex> lock(run.plotMutex);
-        window.draw(plot.plotArea);
-    }
-    plot.drawLabels(window);
-    window.draw(deviationCaption);
-    window.draw(deviationTime);
-    controls.draw(window);
-    window.display();
+    window.clear(target);
+    target.draw(largeVolumeUnderlay);
+    target.draw(vessel.largeVolumeShape);
+    target.draw(smallVolumeUnderlay);
+    target.draw(vessel.smallVolumeShape);
+    window.drawPanel(target);
+    window.drawDiscsAndWalls(target, particles, vessel.walls);
+    window.drawPlot(target, run);
+    target.draw(deviationCaption);
+    target.draw(deviationTime);
+    window.drawControlsAndShow(target);
 }
 
 template <class Mode>
 void GasAnimation<Mode>::refreshPlot()
 {
-    run.refreshPlot(
+    window.refreshPlot(
+        run, scriptPath,
         [this] {
-            writeScript(scriptPath,
-                        Mode::script(particleCount, counting.lastCount, run.frameCounter,
-                                     run.frameRate, counting.fittedCoefficient));
+            return Mode::script(particleCount, counting.lastCount, run.frameCounter,
+                                run.frameRate, counting.fittedCoefficient);
         },
-        gnuplot, refreshPeriod);
+        refreshPeriod);
 }
 
 template class GasAnimation<DecayMode>;

@@ -1,7 +1,7 @@
 #include "TelegraphAnimation.h"
 
-#include "FullScreenWindow.h"
 #include "PlotImage.h"
+#include "PlotScript.h"
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
 #include "WindowText.h"
@@ -10,6 +10,7 @@ namespace {
 
 const std::chrono::milliseconds refreshPeriod{100};
 const std::uint64_t bindingPhase = 5;    // frames after a tick at which the plot is bound
+const sf::Color otherParticleColor{0, 0, 255, 50};  // translucent beside the tracked one
 
 // Each half is an opaque pastel: its tint is laid over white.
 void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Color tint)
@@ -28,34 +29,25 @@ sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeig
     return plotAreaBesideWall(rightWallX, box.wallThickness, screenHeight);
 }
 
-TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,
-                                       float holeFraction, Language language)
-    : TelegraphAnimation(frameRate, particleRadius_, speed_, holeFraction, language,
+TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t frameRate,
+                                       float particleRadius, float speed, float holeFraction,
+                                       Language language)
+    : TelegraphAnimation(monitor, frameRate, particleRadius, speed, holeFraction, language,
                          std::mt19937(std::random_device()()))
 {
 }
 
-TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadius_, float speed_,
-                                       float holeFraction, Language language,
-                                       std::mt19937&& engine)
-    : monitor(primaryMonitor()),
-      screenWidth(monitor.width),
-      screenHeight(monitor.height),
-      particleRadius(particleRadius_),
-      speed(speed_),
-      texts(modeTexts(demonstrationNumber, language)),
-      run(frameRate),
-      box(static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight), holeFraction,
-          engine),
+TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t frameRate,
+                                       float particleRadius, float speed, float holeFraction,
+                                       Language language, std::mt19937&& engine)
+    : run(frameRate),
+      box(monitor.width, monitor.height, holeFraction, engine),
       trackedParticle(trackedStart(box, particleRadius, speed, particleColor, engine)),
       particles(otherStart(box, particleRadius, speed, otherParticleColor, engine)),
-      layout(computeLayout(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
-                           telegraphPlotAreaPosition(box, static_cast<float>(screenHeight)),
-                           telegraphLabelOffsets)),
-      plot(layout, texts.plot, font),
-      controls(layout, demonstrationTexts(language).buttons, font)
+      window(monitor, demonstrationNumber, language,
+             telegraphPlotAreaPosition(box, static_cast<float>(monitor.height)),
+             telegraphLabelOffsets)
 {
-    font.loadFromFile(fontPath);
     resetPlotImage();
     // Emptied before the refresher's first pass, so that no plot of this run
     // shows the signal of the one before.
@@ -64,17 +56,12 @@ TelegraphAnimation::TelegraphAnimation(std::size_t frameRate, float particleRadi
 
 void TelegraphAnimation::runWindow()
 {
-    sf::RenderWindow window;
-    openFullScreenWindow(window, monitor, fromUtf8(texts.windowTitle));
     StatisticsFile signal(signalStatisticsPath);
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
-
-    run.animate(
-        window, [&] { handleEvents(window, controls, run.paused, run.windowClosing); },
-        [&] {
-            frameWork(signal, lastSide);
-            drawFrame(window);
-        });
+    window.animate(run, [&](sf::RenderWindow& target) {
+        frameWork(signal, lastSide);
+        drawFrame(target);
+    });
 }
 
 void TelegraphAnimation::frameWork(StatisticsFile& signal, int& lastSide)
@@ -85,40 +72,26 @@ void TelegraphAnimation::frameWork(StatisticsFile& signal, int& lastSide)
         lastSide = signal.appendSignal(run.time(), trackedParticle.centre().x, box.centreLine,
                                        lastSide);
     }
-    if (frame % signalPeriod == bindingPhase) {
-        std::lock_guard<std::mutex> lock(run.plotMutex);
-        plot.bind(run.plotTexture);
-    }
+    if (frame % signalPeriod == bindingPhase)
+        window.bindPlot(run);
     stepTelegraph(trackedParticle, particles, box);
 }
 
-void TelegraphAnimation::drawFrame(sf::RenderWindow& window)
+void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
 {
-    window.clear(backgroundColor);
-    drawTintedHalf(window, box.leftHalfShape, box.leftHalfTint);
-    drawTintedHalf(window, box.rightHalfShape, box.rightHalfTint);
-    window.draw(plot.plotPanel);
-    window.draw(trackedParticle.shape);
-    discs.clear();
-    for (const Particle& p : particles)
-        discs.add(p.shape);
-    discs.draw(window);
-    for (const Wall& w : box.walls)
-        window.draw(w.shape);
-    {
-        std::lock_guard<std::mutex> lock(run.plotMutex);
-        window.draw(plot.plotArea);
-    }
-    plot.drawLabels(window);
-    controls.draw(window);
-    window.display();
+    window.clear(target);
+    drawTintedHalf(target, box.leftHalfShape, box.leftHalfTint);
+    drawTintedHalf(target, box.rightHalfShape, box.rightHalfTint);
+    window.drawPanel(target);
+    target.draw(trackedParticle.shape);
+    window.drawDiscsAndWalls(target, particles, box.walls);
+    window.drawPlot(target, run);
+    window.drawControlsAndShow(target);
 }
 
 void TelegraphAnimation::refreshPlot()
 {
-    run.refreshPlot(
-        [this] {
-            writeScript(telegraphScriptPath, telegraphScript(run.frameCounter, run.frameRate));
-        },
-        gnuplot, refreshPeriod);
+    window.refreshPlot(
+        run, telegraphScriptPath,
+        [this] { return telegraphScript(run.frameCounter, run.frameRate); }, refreshPeriod);
 }

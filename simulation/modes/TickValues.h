@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnimationTime.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -14,5 +16,5 @@ struct TickValues {
     std::uint64_t counted;
     float lastCount;  // the value recorded at the previous tick
 
-    float time() const { return static_cast<float>(frameCounter) / static_cast<float>(frameRate); }
+    float time() const { return animationTime(frameCounter, frameRate); }
 };

@@ -1,7 +1,7 @@
-// The telegraph animation as the program builds it, on a 1920 x 1080 X
-// display (run through on_xvfb.sh): its box and particles at the screen's
-// size, the window layout of the worked example, and what the constructor
-// leaves on disk.
+// The telegraph animation as the program builds it for a 1920 x 1080
+// monitor: its box and particles at the monitor's size, the window layout of
+// the worked example, and what the constructor leaves on disk. The font's
+// glyphs need an X display (run through on_xvfb.sh) of any size.
 #include "TelegraphAnimation.h"
 
 #include "PlotImage.h"
@@ -9,7 +9,6 @@
 #include "StatisticsFile.h"
 
 #include <SFML/Window/Context.hpp>
-#include <SFML/Window/VideoMode.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,15 +72,13 @@ protected:
     }
     static sf::Context* context;
 
-    void SetUp() override
-    {
-        ASSERT_EQ(sf::VideoMode::getDesktopMode().width, 1920u) << "run on a 1920 x 1080 display";
-        ASSERT_EQ(sf::VideoMode::getDesktopMode().height, 1080u);
-    }
     WorkingFolder folder;
 };
 
 sf::Context* TelegraphAnimationTest::context = nullptr;
+
+// The monitor of the worked example; the display's own size plays no part.
+const MonitorArea fullHd{0, 0, 1920, 1080};
 
 void expectAt(sf::Vector2f actual, sf::Vector2f expected, const std::string& what)
 {
@@ -92,29 +89,29 @@ void expectAt(sf::Vector2f actual, sf::Vector2f expected, const std::string& wha
 // The window layout of the worked example does not depend on the hole.
 TEST_F(TelegraphAnimationTest, WorkedExampleLayout)
 {
-    const TelegraphAnimation a(30, 7.0f, 5.0f, 0.1f);
-    expectAt(a.plot.plotArea.getPosition(), {1092.0f, 108.0f}, "plot area");
-    expectAt(a.plot.plotArea.getSize(), {720.0f, 480.6f}, "plot area size");
-    expectAt(a.plot.timeAxisLabel.getPosition(), {1428.0f, 588.6f}, "time axis label");
-    expectAt(a.plot.countAxisLabel.getPosition(), {1082.4f, 486.0f}, "position axis label");
-    EXPECT_EQ(a.plot.countAxisLabel.getRotation(), 270.0f);
-    expectAt(a.plot.plotTitle.getPosition(), {1149.6f, 48.6f}, "title");
-    for (const sf::Text* label : {&a.plot.timeAxisLabel, &a.plot.countAxisLabel, &a.plot.plotTitle}) {
+    const TelegraphAnimation a(fullHd, 30, 7.0f, 5.0f, 0.1f);
+    expectAt(a.window.plot.plotArea.getPosition(), {1092.0f, 108.0f}, "plot area");
+    expectAt(a.window.plot.plotArea.getSize(), {720.0f, 480.6f}, "plot area size");
+    expectAt(a.window.plot.timeAxisLabel.getPosition(), {1428.0f, 588.6f}, "time axis label");
+    expectAt(a.window.plot.countAxisLabel.getPosition(), {1082.4f, 486.0f}, "position axis label");
+    EXPECT_EQ(a.window.plot.countAxisLabel.getRotation(), 270.0f);
+    expectAt(a.window.plot.plotTitle.getPosition(), {1149.6f, 48.6f}, "title");
+    for (const sf::Text* label : {&a.window.plot.timeAxisLabel, &a.window.plot.countAxisLabel, &a.window.plot.plotTitle}) {
         EXPECT_EQ(label->getCharacterSize(), 29u);
         EXPECT_EQ(label->getFillColor(), sf::Color::Black);
     }
 
-    expectAt(a.plot.plotPanel.getPosition(), {1072.8f, 37.8f}, "panel");
-    expectAt(a.plot.plotPanel.getSize(), {749.0f, 596.6f}, "panel size");
+    expectAt(a.window.plot.plotPanel.getPosition(), {1072.8f, 37.8f}, "panel");
+    expectAt(a.window.plot.plotPanel.getSize(), {749.0f, 596.6f}, "panel size");
 
-    expectAt(a.controls.backButton.getPosition(), {1458.0f, 793.8f}, "Back");
-    expectAt(a.controls.pauseButton.getPosition(), {1101.6f, 793.8f}, "Pause");
-    expectAt(a.controls.backButton.getSize(), {270.0f, 124.2f}, "Back size");
-    expectAt(a.controls.pauseButton.getSize(), {270.0f, 124.2f}, "Pause size");
-    expectAt(a.controls.backLabel.getPosition(), {1468.8f, 793.8f}, "Back caption");
-    expectAt(a.controls.pauseLabel.getPosition(), {1112.4f, 793.8f}, "Pause caption");
-    EXPECT_EQ(a.controls.backLabel.getCharacterSize(), 86u);
-    EXPECT_EQ(a.controls.pauseLabel.getCharacterSize(), 86u);
+    expectAt(a.window.controls.backButton.getPosition(), {1458.0f, 793.8f}, "Back");
+    expectAt(a.window.controls.pauseButton.getPosition(), {1101.6f, 793.8f}, "Pause");
+    expectAt(a.window.controls.backButton.getSize(), {270.0f, 124.2f}, "Back size");
+    expectAt(a.window.controls.pauseButton.getSize(), {270.0f, 124.2f}, "Pause size");
+    expectAt(a.window.controls.backLabel.getPosition(), {1468.8f, 793.8f}, "Back caption");
+    expectAt(a.window.controls.pauseLabel.getPosition(), {1112.4f, 793.8f}, "Pause caption");
+    EXPECT_EQ(a.window.controls.backLabel.getCharacterSize(), 86u);
+    EXPECT_EQ(a.window.controls.pauseLabel.getCharacterSize(), 86u);
 }
 
 std::string utf8(const sf::String& s)
@@ -125,18 +122,18 @@ std::string utf8(const sf::String& s)
 
 TEST_F(TelegraphAnimationTest, TheTextsAroundThePlot)
 {
-    const TelegraphAnimation a(30, 7.0f, 5.0f, 0.1f);
-    EXPECT_EQ(utf8(a.plot.timeAxisLabel.getString()), "Время, с");
-    EXPECT_EQ(utf8(a.plot.countAxisLabel.getString()), "Положение частицы");
-    EXPECT_EQ(utf8(a.plot.plotTitle.getString()),
+    const TelegraphAnimation a(fullHd, 30, 7.0f, 5.0f, 0.1f);
+    EXPECT_EQ(utf8(a.window.plot.timeAxisLabel.getString()), "Время, с");
+    EXPECT_EQ(utf8(a.window.plot.countAxisLabel.getString()), "Положение частицы");
+    EXPECT_EQ(utf8(a.window.plot.plotTitle.getString()),
               "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени");
 }
 
 TEST_F(TelegraphAnimationTest, TheBoxAtTheScreensSize)
 {
-    const TelegraphAnimation a(30, 7.0f, 5.0f, 0.1f);
-    EXPECT_EQ(a.screenWidth, 1920u);
-    EXPECT_EQ(a.screenHeight, 1080u);
+    const TelegraphAnimation a(fullHd, 30, 7.0f, 5.0f, 0.1f);
+    EXPECT_EQ(a.window.monitor.width, 1920u);
+    EXPECT_EQ(a.window.monitor.height, 1080u);
     EXPECT_EQ(a.run.frameRate, 30u);
     EXPECT_TRUE(a.run.running);
     EXPECT_FALSE(a.run.paused);
@@ -169,7 +166,7 @@ TEST_P(Particles, OneTrackedAmongTheOthers)
     const RadiusCase c = GetParam();
     const float speed = 4.0f;
     for (int run = 0; run < 3; ++run) {
-        const TelegraphAnimation a(30, c.radius, speed, 0.4f);
+        const TelegraphAnimation a(fullHd, 30, c.radius, speed, 0.4f);
         ASSERT_EQ(a.particles.size(), c.others);
         const Particle& p = a.trackedParticle;
         EXPECT_GE(p.velocity.y, 0.0f);
@@ -189,10 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Radii, Particles, testing::Values(
 // The hole is drawn anew for every run.
 TEST_F(TelegraphAnimationTest, TheHoleMovesFromRunToRun)
 {
-    const TelegraphAnimation first(30, 7.0f, 5.0f, 0.1f);
+    const TelegraphAnimation first(fullHd, 30, 7.0f, 5.0f, 0.1f);
     bool moved = false;
     for (int run = 0; run < 5 && !moved; ++run)
-        moved = TelegraphAnimation(30, 7.0f, 5.0f, 0.1f).box.upperPieceLength !=
+        moved = TelegraphAnimation(fullHd, 30, 7.0f, 5.0f, 0.1f).box.upperPieceLength !=
                 first.box.upperPieceLength;
     EXPECT_TRUE(moved);
 }
@@ -208,7 +205,7 @@ TEST_F(TelegraphAnimationTest, TheConstructorEmptiesOnlyTheSignal)
     std::ostringstream captured;
     std::streambuf* const standardOutput = std::cout.rdbuf(captured.rdbuf());
     {
-        const TelegraphAnimation a(30, 25.0f, 20.0f, 0.4f);
+        const TelegraphAnimation a(fullHd, 30, 25.0f, 20.0f, 0.4f);
     }
     std::cout.rdbuf(standardOutput);
 
@@ -223,7 +220,7 @@ TEST_F(TelegraphAnimationTest, TheConstructorEmptiesOnlyTheSignal)
 // A closed partition: the two pieces meet and fill the partition's height.
 TEST_F(TelegraphAnimationTest, AHoleOfNothingClosesThePartition)
 {
-    const TelegraphAnimation a(30, 25.0f, 20.0f, 0.0f);
+    const TelegraphAnimation a(fullHd, 30, 25.0f, 20.0f, 0.0f);
     EXPECT_EQ(a.box.holeWidth, 0.0f);
     EXPECT_FLOAT_EQ(a.box.upperPieceLength + a.box.lowerPieceLength, 864.0f);
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Controls.h"
+#include "DemonstrationTexts.h"
+#include "DiscBatch.h"
+#include "FullScreenWindow.h"
+#include "GnuplotProcess.h"
+#include "Particle.h"
+#include "PlotScript.h"
+#include "PlotView.h"
+#include "PrimaryMonitor.h"
+#include "RunControl.h"
+#include "Wall.h"
+#include "WindowLayout.h"
+#include "WindowText.h"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// The colours every demonstration's window shares.
+inline const sf::Color backgroundColor{220, 220, 220, 255};
+inline const sf::Color particleColor{0, 0, 255, 255};
+
+// What every demonstration's window has: the monitor it covers, its texts and
+// font, the layout with the plot panel beside the demonstration's right wall,
+// the buttons, the batch that draws the discs, and the gnuplot that draws the
+// plot from the demonstration's script. The demonstration draws its own
+// vessel and texts between the steps below.
+struct DemonstrationWindow {
+    const MonitorArea monitor;
+    const ModeTexts& texts;
+    sf::Font font;
+    const WindowLayout layout;
+    PlotView plot;
+    Controls controls;
+    DiscBatch discs;
+    GnuplotProcess gnuplot;
+
+    // `number`: the demonstration's in the table, which names its texts and script.
+    DemonstrationWindow(const MonitorArea& monitor, int number, Language language,
+                        sf::Vector2f plotAreaPosition, LabelOffsets labelOffsets);
+
+    // Opens the window over the monitor and runs the window thread's loop
+    // until it has been closed: `frame(window)` does the work of a frame and
+    // draws it.
+    template <class Frame>
+    void animate(RunControl& run, Frame frame);
+
+    // Binds the plot texture to the plot area, under `plotMutex`.
+    void bindPlot(RunControl& run);
+
+    // A frame's drawing, in this order: the background; then the
+    // demonstration's volumes; the plot panel; the discs; the walls; the plot
+    // with its labels; the demonstration's texts; the buttons, and the frame
+    // is shown.
+    void clear(sf::RenderWindow& window) const;
+    void drawPanel(sf::RenderWindow& window) const;
+    void drawDiscsAndWalls(sf::RenderWindow& window, const std::vector<Particle>& particles,
+                           const std::vector<Wall>& walls);
+    void drawPlot(sf::RenderWindow& window, RunControl& run) const;
+    void drawControlsAndShow(sf::RenderWindow& window) const;
+
+    // The plot refresher on the main thread: `script()` gives the text of
+    // each pass, written to `scriptPath`; returns after the window thread
+    // has been joined.
+    template <class Script>
+    void refreshPlot(RunControl& run, const std::string& scriptPath, Script script,
+                     std::chrono::milliseconds refreshPeriod);
+};
+
+template <class Frame>
+void DemonstrationWindow::animate(RunControl& run, Frame frame)
+{
+    sf::RenderWindow window;
+    openFullScreenWindow(window, monitor, fromUtf8(texts.windowTitle));
+    run.animate(
+        window, [&] { handleEvents(window, controls, run.paused, run.windowClosing); },
+        [&] { frame(window); });
+}
+
+template <class Script>
+void DemonstrationWindow::refreshPlot(RunControl& run, const std::string& scriptPath,
+                                      Script script, std::chrono::milliseconds refreshPeriod)
+{
+    run.refreshPlot([&] { writeScript(scriptPath, script()); }, gnuplot, refreshPeriod);
+}
