@@ -79,12 +79,21 @@ configure() {
 #   when the last OpenGL context goes, before LeakSanitizer looks, and the
 #   memory it still held then shows as leaks from an unknown module. Kept
 #   loaded, that memory is seen to be reachable, and a real leak in it or in
-#   our code is still reported.
+#   our code is still reported;
+# - the sanitizer runtime does not track dynamic thread-local storage
+#   (intercept_tls_get_addr=0). GCC 12's runtime works out where a loaded
+#   module's dynamic TLS block begins by a guess that does not always hold
+#   with glibc 2.36: now and then it records a bogus range for the main
+#   thread (seen: 0xeb5 to 0x800001fb7, after a Qt test whose plugins have
+#   TLS), and the leak check's tracer crashes reading it ("Tracer caught
+#   signal 11"). Those blocks are malloc'd by glibc and reachable through
+#   its own thread vector, which the check scans with the static TLS, so no
+#   root is lost (the launcher tests report no leak with it off).
 sanitized_ctest() {
   local mesa_driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
   DBUS_SESSION_BUS_ADDRESS="disabled:" \
   LD_PRELOAD="$mesa_driver" \
-  ASAN_OPTIONS="verify_asan_link_order=0:detect_stack_use_after_return=1" \
+  ASAN_OPTIONS="verify_asan_link_order=0:detect_stack_use_after_return=1:intercept_tls_get_addr=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp" \
     ctest "$@" --output-on-failure --timeout "$default_test_timeout"

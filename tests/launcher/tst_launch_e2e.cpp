@@ -17,6 +17,9 @@
 
 namespace {
 
+// The waits are deadlines on the clock (QTest::qWaitFor): QTRY_*'s time
+// counts only its own pauses, not the looks between them, which take long
+// on a loaded machine with a sanitizer build.
 const int APPEAR_TIMEOUT_MS = 120000;
 const int CLOSE_TIMEOUT_MS = 60000;
 
@@ -28,7 +31,7 @@ QString run(const QString &program, const QStringList &arguments)
     environment.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -125,7 +128,7 @@ void TestLaunchEndToEnd::launchAfterBack()
     window.chooseMode(2);
     window.click("LaunchAnimaton");
     QString id;
-    QTRY_VERIFY_WITH_TIMEOUT(!(id = findWindow(title)).isEmpty(), APPEAR_TIMEOUT_MS);
+    QVERIFY(QTest::qWaitFor([&] { return !(id = findWindow(title)).isEmpty(); }, APPEAR_TIMEOUT_MS));
 
     // While its window is open, a press says so at once and starts nothing.
     {
@@ -137,9 +140,9 @@ void TestLaunchEndToEnd::launchAfterBack()
 
     // Back, while a gnuplot is held back: the window goes, the program lingers.
     QVERIFY(touch(folder.path() + "/linger"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.path() + "/lingering"), APPEAR_TIMEOUT_MS);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder.path() + "/lingering"); }, APPEAR_TIMEOUT_MS));
     run("xdotool", {"key", "--window", id, "Escape"});
-    QTRY_VERIFY_WITH_TIMEOUT(findWindow(title).isEmpty(), CLOSE_TIMEOUT_MS);
+    QVERIFY(QTest::qWaitFor([&] { return findWindow(title).isEmpty(); }, CLOSE_TIMEOUT_MS));
     QVERIFY2(demonstrationFilesInUse(lock), "the old program still finishes its plot");
     QVERIFY2(!demonstrationRunning(lock), "the window let go of its part before it went");
 
@@ -149,9 +152,9 @@ void TestLaunchEndToEnd::launchAfterBack()
     QTimer::singleShot(300, [&] { QFile::remove(folder.path() + "/linger"); });
     window.click("LaunchAnimaton");
     QVERIFY(!QFile::exists(folder.path() + "/linger"));
-    QTRY_VERIFY_WITH_TIMEOUT(!(id = findWindow(title)).isEmpty(), APPEAR_TIMEOUT_MS);
+    QVERIFY(QTest::qWaitFor([&] { return !(id = findWindow(title)).isEmpty(); }, APPEAR_TIMEOUT_MS));
     // The new run's statistics are its own: they start again at time 0.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(statistics).size() > 0, APPEAR_TIMEOUT_MS);
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(statistics).size() > 0; }, APPEAR_TIMEOUT_MS));
     QFile records(statistics);
     QVERIFY(records.open(QIODevice::ReadOnly));
     QVERIFY2(records.readLine().startsWith("0 "), "the new run records from time 0");
@@ -162,7 +165,7 @@ void TestLaunchEndToEnd::launchAfterBack()
     if (!closed)
         run("xdotool", {"windowkill", id});
     QVERIFY2(closed, "the simulation window did not close on Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!demonstrationFilesInUse(lock), CLOSE_TIMEOUT_MS);
+    QVERIFY(QTest::qWaitFor([&] { return !demonstrationFilesInUse(lock); }, CLOSE_TIMEOUT_MS));
 }
 
 QTEST_MAIN(TestLaunchEndToEnd)
