@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,10 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MolboxGUI)
 {
     ui->setupUi(this);
+    // Where Qt reads no SVG (the Windows build has no Qt SVG), the logo
+    // comes from its PNG copy beside it.
+    if (ui->label->pixmap().isNull())
+        ui->label->setPixmap(QPixmap(QStringLiteral("tesk_logo.png")));
     const QString saved = SavedLanguage();
     ui->EnglishLanguage->setChecked(saved == LANGUAGE_ENGLISH);
     UseLanguage(saved);

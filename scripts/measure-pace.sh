@@ -5,18 +5,29 @@
 #
 #   bash scripts/measure-pace.sh                          # 1 1000 3 5 0.233333 0.04998
 #   bash scripts/measure-pace.sh 1 10000 1 5 0.5 0.04998
+#   MOLBOX_PACE_WINDOWS=1 bash scripts/measure-pace.sh     # the Windows program under Wine
+#
+# The Windows program is the one scripts/test-windows.sh laid out in
+# build-windows/runtime, run in that stage's Wine prefix.
 #
 # The moments at which new records appear in the statistics file give
 # animation times; the wall clock is read at the same moments.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runtime="$root/runtime"
+program=(./Service/Molsim_project)
+if [ "${MOLBOX_PACE_WINDOWS:-0}" = 1 ]; then
+  runtime="${MOLBOX_WINDOWS_BUILD_DIR:-$root/build-windows}/runtime"
+  program=(wine ./Service/Molsim_project.exe)
+  export WINEPREFIX="$runtime/../wineprefix" WINEARCH=win64 WINEDEBUG=-all
+fi
 seconds="${MOLBOX_PACE_SECONDS:-25}"
 args=("$@")
 [ ${#args[@]} -gt 0 ] || args=(1 1000 3 5 0.233333 0.04998)
 
-[ -x "$runtime/Service/Molsim_project" ] || {
-  echo "Lay out the programs first: bash scripts/run.sh (or cmake --install build --prefix runtime)" >&2
+[ -x "$runtime/${program[-1]}" ] || {
+  echo "Lay out the programs first: bash scripts/run.sh (or cmake --install build --prefix runtime;" \
+       "for Windows bash scripts/test-windows.sh)" >&2
   exit 1
 }
 work=$(mktemp -d)
@@ -29,11 +40,16 @@ esac
 . "$root/scripts/virtual-display.sh"
 start_virtual_display
 sim=""
-cleanup() { [ -z "$sim" ] || kill "$sim" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"; }
+cleanup() {
+  [ -z "$sim" ] || kill "$sim" 2>/dev/null || true
+  [ "${MOLBOX_PACE_WINDOWS:-0}" != 1 ] || timeout 30 wineserver -k 2>/dev/null || true
+  stop_virtual_display
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 cd "$work"
-DISPLAY="$virtual_display" ./Service/Molsim_project "${args[@]}" >/dev/null 2>&1 &
+DISPLAY="$virtual_display" "${program[@]}" "${args[@]}" >/dev/null 2>&1 &
 sim=$!
 
 # The animation time of the newest record, and the wall-clock time at which it appeared.
@@ -50,7 +66,7 @@ read -r anim0 wall0 < <(wait_for_new_record)
 sleep "$seconds"
 read -r anim1 wall1 < <(wait_for_new_record)
 
-awk -v a0="$anim0" -v a1="$anim1" -v w0="$wall0" -v w1="$wall1" -v args="${args[*]}" 'BEGIN {
-  printf "Molsim_project %s\n", args
+awk -v program="${program[*]}" -v a0="$anim0" -v a1="$anim1" -v w0="$wall0" -v w1="$wall1" -v args="${args[*]}" 'BEGIN {
+  printf "%s %s\n", program, args
   printf "animation time %.3f s over wall-clock time %.3f s: pace %.4f\n", a1 - a0, w1 - w0, (a1 - a0) / (w1 - w0)
 }'

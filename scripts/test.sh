@@ -8,6 +8,9 @@
 #              ThreadSanitizer (build-tsan/)
 #   fuzz       the run-start fuzzer (build-fuzz/, clang): the committed corpus
 #              replayed, then a fixed seed for a bounded time
+#   windows    the Windows programs cross-built and tested under Wine
+#              (scripts/test-windows.sh; skipped, saying so, without the
+#              Windows dependency cache of scripts/windows-deps.sh)
 # Every stage runs even when an earlier one failed; the command ends with one
 # line per stage (passed or failed, and its minutes) and fails if any failed.
 # A virtual display (Xvfb) is started when none answers. Compilers run through
@@ -33,9 +36,9 @@ stage() {
   local minutes
   minutes=$(awk -v s=$((SECONDS - start)) 'BEGIN { printf "%.1f", s / 60 }')
   if [ "$status" -eq 0 ]; then
-    stage_lines+=("$(printf '%-6s passed  %5s min' "$name" "$minutes")")
+    stage_lines+=("$(printf '%-7s passed  %5s min' "$name" "$minutes")")
   else
-    stage_lines+=("$(printf '%-6s FAILED  %5s min (status %d)' "$name" "$minutes" "$status")")
+    stage_lines+=("$(printf '%-7s FAILED  %5s min (status %d)' "$name" "$minutes" "$status")")
     failed=1
   fi
 }
@@ -144,6 +147,7 @@ if [ "${MOLBOX_QUICK_TEST:-0}" != 1 ]; then
   stage asan asan_stage
   stage tsan tsan_stage
   stage fuzz fuzz_stage
+  stage windows bash "$root/scripts/test-windows.sh"
 fi
 summary
 exit "$failed"

@@ -8,10 +8,10 @@
 // and a second one started there leaves without touching a file. The
 // launcher looks at the same lock before it starts a run.
 //
-// The lock is an advisory lock of the system on a file beside the statistics
-// (an open-file-description lock): the system drops it when its holder ends
-// in any way, a crash or SIGKILL included, so no stale lock can block the
-// next lesson. The file itself stays and means nothing.
+// The lock is a lock of the system on a file beside the statistics (on Linux
+// an open-file-description lock, on Windows LockFileEx): the system drops it
+// when its holder ends in any way, a crash or a kill included, so no stale
+// lock can block the next lesson. The file itself stays and means nothing.
 //
 // It has two parts, one byte of the file each:
 // - the files: held from the start of the run until the program has ended,
@@ -43,7 +43,11 @@ public:
     void windowClosed() const;
 
 private:
+#ifdef _WIN32
+    void* file = nullptr;  // the lock file's handle while the lock is held
+#else
     int file = -1;
+#endif
     State state_ = State::Unavailable;
 };
 

@@ -8,11 +8,15 @@
 // The files of each demonstration (statistics, gnuplot script) are named in
 // its row of the demonstration table.
 
-// The simulation program, as the launcher starts it.
+// The simulation program, as the launcher starts it (Windows adds ".exe").
 inline const std::string simulationProgramPath = "Service/Molsim_project";
 
 inline const std::string fontPath = "./src/animation_part/arial.ttf";
+#ifdef _WIN32
+inline const std::string gnuplotProgramPath = "./src/animation_part/gnuplot/bin/gnuplot.exe";
+#else
 inline const std::string gnuplotProgramPath = "./src/animation_part/gnuplot/bin/gnuplot";
+#endif
 // The picture gnuplot writes and the window shows, and the blank picture that
 // stands in for it until the first plot of a run has been drawn.
 inline const std::string plotImagePath = "./src/animation_part/plots/gnuplot.png";

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the launcher's pictures from their sources in this folder:
 #   tesk_logo.svg   hand-written, used as it is (128 x 128);
+#   tesk_logo.png   from tesk_logo.svg, drawn 128 x 128, for a launcher built without Qt SVG
+#                   (the Windows build);
 #   phys_logo.gif   from phys_logo.svg, drawn 128 x 128 and converted by ImageMagick onto the
 #                   launcher's background colour;
 #   About.jpg       from about_screenshot.png, a screenshot of the decay demonstration
@@ -21,6 +23,7 @@ cmake --build "$work/build" >/dev/null
 render="$work/build/render_picture"
 export QT_QPA_PLATFORM=offscreen
 
+"$render" tesk_logo.svg tesk_logo.png 128
 "$render" phys_logo.svg "$work/phys_logo.png" 128
 /usr/bin/convert "$work/phys_logo.png" -background "#add8e6" -flatten phys_logo.gif
 

@@ -22,7 +22,13 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define STDERR_FILENO 2
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -83,10 +89,8 @@ std::size_t jobCount(const EnsembleOptions& o)
 
 std::string gnuplotPath()
 {
-    std::error_code error;
-    if (fs::exists(gnuplotProgramPath, error))
-        return gnuplotProgramPath;
-    return MOLBOX_GNUPLOT_PATH;
+    const GnuplotLocation location = locateGnuplot();
+    return location.program.empty() ? MOLBOX_GNUPLOT_PATH : location.program;
 }
 
 std::string inOut(const EnsembleOptions& o, const std::string& name)

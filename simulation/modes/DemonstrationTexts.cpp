@@ -7,8 +7,10 @@
 
 namespace {
 
-const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}, " секунд"};
-const DemonstrationTexts english{Language::English, {"Back", "Pause"}, " s"};
+const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}, " секунд",
+                                 "Для графика нужна программа gnuplot"};
+const DemonstrationTexts english{Language::English, {"Back", "Pause"}, " s",
+                                 "The plot needs the program gnuplot"};
 
 const char* inLanguage(const Texts& texts, Language language)
 {

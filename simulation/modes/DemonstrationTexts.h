@@ -28,6 +28,7 @@ struct DemonstrationTexts {
     Language language;
     ButtonTexts buttons;
     std::string seconds;  // after the deviation time: "12.3 секунд"
+    std::string gnuplotMissing;  // in the plot area when no gnuplot is found
 };
 
 const DemonstrationTexts& demonstrationTexts(Language language);

@@ -1,6 +1,7 @@
 #include "DemonstrationWindow.h"
 
 #include "DemonstrationTable.h"
+#include "PlottingProgram.h"
 
 #include <mutex>
 
@@ -13,7 +14,8 @@ DemonstrationWindow::DemonstrationWindow(const MonitorArea& monitor_, int number
                            plotAreaPosition, labelOffsets)),
       plot(layout, texts.plot, font),
       controls(layout, demonstrationTexts(language).buttons, font),
-      gnuplot(demonstration(number).scriptPath)
+      gnuplot(demonstration(number).scriptPath,
+              plottingProgram(plot, demonstrationTexts(language).gnuplotMissing, font))
 {
     font.loadFromFile(fontPath);
 }

@@ -56,6 +56,15 @@ pid_t waitForChild(pid_t child, int* status, int options)
 
 } // namespace
 
+GnuplotLocation locateGnuplot()
+{
+    GnuplotLocation location;
+    location.placesLookedAt.push_back(gnuplotProgramPath);
+    if (access(gnuplotProgramPath.c_str(), X_OK) == 0)
+        location.program = gnuplotProgramPath;
+    return location;
+}
+
 GnuplotProcess::GnuplotProcess(std::string scriptPath, std::string programPath)
     : scriptPath(std::move(scriptPath)), programPath(std::move(programPath))
 {

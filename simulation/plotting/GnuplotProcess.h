@@ -6,9 +6,22 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
+
+// Where gnuplot was looked for, and the program found there (empty when none was).
+struct GnuplotLocation {
+    std::string program;
+    std::vector<std::string> placesLookedAt;
+};
+
+// On Linux the delivered gnuplot. On Windows the delivered gnuplot.exe (or
+// pgnuplot.exe, the name of older gnuplot versions), then gnuplot.exe on
+// PATH, then the folder that gnuplot's Windows installer uses.
+GnuplotLocation locateGnuplot();
 
 // Runs gnuplot on one script file in the background: no shell, no terminal
-// (standard input, output and error on /dev/null), and the caller never waits
+// (on Linux standard input, output and error on /dev/null; on Windows no
+// console and no window, the hidden start), and the caller never waits
 // for it. At most one gnuplot runs at a time, and every finished one is
 // reaped, so no processes pile up however fast the plot is refreshed.
 class GnuplotProcess {
@@ -38,7 +51,8 @@ public:
     int waitForExit();
 
     // Waits up to `limit` for the last gnuplot to end, then stops it
-    // (SIGKILL) if it still runs; either way it is reaped.
+    // (SIGKILL; on Windows TerminateProcess) if it still runs; either way it
+    // is reaped.
     void finish(std::chrono::milliseconds limit);
 
     // The process id of the running gnuplot, or 0.
@@ -49,6 +63,9 @@ private:
     std::string programPath;
     pid_t child = 0;
     std::optional<int> lastStatus;
+#ifdef _WIN32
+    void* process = nullptr;  // the handle of the running gnuplot, which the wait needs
+#endif
 
     void reaped(int status);
 };

@@ -8,6 +8,9 @@ const sf::Color panelFill{255, 255, 255, 255};
 const sf::Color panelOutline{30, 144, 255, 255};
 const float panelOutlineThickness = 15.0f;
 const float countLabelRotation = 270.0f;
+// The note's character size and left margin, as shares of the plot area's height and width.
+const float noteHeightShare = 0.05f;
+const float noteMarginShare = 0.05f;
 
 }  // namespace
 
@@ -38,9 +41,19 @@ void PlotView::bind(const sf::Texture& texture)
         plotArea.setTextureRect(whole);
 }
 
+void PlotView::showNote(const std::string& text, const sf::Font& font)
+{
+    const sf::Vector2f area = plotArea.getSize();
+    const unsigned size = static_cast<unsigned>(area.y * noteHeightShare);
+    const sf::Vector2f position = plotArea.getPosition() +
+                                  sf::Vector2f(area.x * noteMarginShare, (area.y - size) / 2.0f);
+    setUpText(note, text, position, size, font);
+}
+
 void PlotView::drawLabels(sf::RenderWindow& window) const
 {
     window.draw(timeAxisLabel);
     window.draw(countAxisLabel);
     window.draw(plotTitle);
+    window.draw(note);
 }

@@ -24,6 +24,7 @@ struct PlotView {
     sf::Text timeAxisLabel;
     sf::Text countAxisLabel;
     sf::Text plotTitle;
+    sf::Text note;  // one line across the plot area; empty unless something is missing
 
     PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf::Font& font);
 
@@ -32,5 +33,9 @@ struct PlotView {
     // first binding (or changes size) is still shown whole.
     void bind(const sf::Texture& texture);
 
+    // Writes `text` across the middle of the plot area, over the picture.
+    void showNote(const std::string& text, const sf::Font& font);
+
+    // The labels around the plot, and the note.
     void drawLabels(sf::RenderWindow& window) const;
 };

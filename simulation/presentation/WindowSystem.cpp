@@ -2,7 +2,11 @@
 
 #include <SFML/System/Err.hpp>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <X11/Xlib.h>
+#endif
 
 #include <chrono>
 #include <iostream>
@@ -47,6 +51,7 @@ private:
     std::mutex mutex_;
 };
 
+#ifndef _WIN32
 const int connectAttempts = 50;
 const std::chrono::milliseconds betweenAttempts{20};
 
@@ -59,16 +64,33 @@ Display* connectWithRetries()
     }
     return nullptr;
 }
+#endif
 
 }  // namespace
 
 void initialiseWindowSystem()
 {
+#ifdef _WIN32
+    // Window and monitor sizes in the screen's own pixels, also where Windows
+    // scales the desktop; SFML asks for this too, but only once its first
+    // window is made, after the monitor has been measured.
+    SetProcessDPIAware();
+#else
     XInitThreads();
+#endif
     static LineFilter messages(std::cerr.rdbuf(), "Setting vertical sync not supported\n");
     sf::err().rdbuf(&messages);
 }
 
+#ifdef _WIN32
+// Windows has no display server to connect to; the context is made for the
+// same reason as on X: SFML keeps its shared resources for the whole run.
+DisplayConnection::DisplayConnection()
+{
+    context = std::make_unique<sf::Context>();
+    context->setActive(false);
+}
+#else
 DisplayConnection::DisplayConnection()
 {
     Display* probe = connectWithRetries();
@@ -80,5 +102,6 @@ DisplayConnection::DisplayConnection()
     context->setActive(false);
     XCloseDisplay(probe);
 }
+#endif
 
 DisplayConnection::~DisplayConnection() = default;

@@ -205,7 +205,7 @@ TEST(PlotScript, WritingReplacesTheWholeFile)
     writeFile(decayScriptPath, std::string(2000, '#'));
     const std::string script = decayScript(100, 61.0f, 300, frameRate, 0.0905f);
     writeScript(decayScriptPath, script);
-    EXPECT_EQ(readFile(decayScriptPath), script);
+    EXPECT_EQ(readFile(decayScriptPath), inTextMode(script));
 }
 
 TEST(PlotScript, WritingIntoAMissingFolderIsSilent)

@@ -53,7 +53,7 @@ TEST_P(CountRecords, AppendTimeValueLines)
     StatisticsFile file(countStatisticsPath);
     file.empty();
     recordCountRun(file, GetParam().ticks);
-    EXPECT_EQ(readFile(countStatisticsPath), GetParam().text);
+    EXPECT_EQ(readFile(countStatisticsPath), inTextMode(GetParam().text));
 }
 
 const std::uint64_t largestCount = std::numeric_limits<std::uint64_t>::max();
@@ -107,7 +107,7 @@ TEST_P(SignalRecords, AppendOneLinePerTickAndTheOldSideAtAChange)
     for (const SignalTick& tick : run.ticks)
         lastSide = file.appendSignal(animationTime(tick.frameCounter, frameRate), tick.centreX,
                                      centreLine, lastSide);
-    EXPECT_EQ(readFile(signalStatisticsPath), run.text);
+    EXPECT_EQ(readFile(signalStatisticsPath), inTextMode(run.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SignalRecords, testing::Values(
@@ -151,7 +151,7 @@ TEST(StatisticsFile, AFileThatCannotBeOpenedLosesOnlyThoseRecords)
     std::filesystem::create_directory(directory);
     file.appendCount(animationTime(20, frameRate), 50, 48);
     file.appendSignal(animationTime(30, frameRate), 700.0f, centreLine, rightSide);
-    EXPECT_EQ(readFile(file.path()), "0.666667 50\n0.666667 48\n1 -1\n");
+    EXPECT_EQ(readFile(file.path()), inTextMode("0.666667 50\n0.666667 48\n1 -1\n"));
 }
 
 TEST(StatisticsFile, WritesFullStopAndUngroupedCountsUnderACommaLocale)
@@ -161,7 +161,7 @@ TEST(StatisticsFile, WritesFullStopAndUngroupedCountsUnderACommaLocale)
     StatisticsFile file(countStatisticsPath);
     file.appendCount(animationTime(20, frameRate), 1000, 999);
     file.appendSignal(animationTime(10, frameRate), 300.0f, centreLine, leftSide);
-    EXPECT_EQ(readFile(countStatisticsPath), "0.666667 1000\n0.666667 999\n0.333333 1\n");
+    EXPECT_EQ(readFile(countStatisticsPath), inTextMode("0.666667 1000\n0.666667 999\n0.333333 1\n"));
 }
 
 } // namespace

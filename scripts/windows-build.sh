@@ -1,0 +1,35 @@
+# Sourced by the Windows scripts (test-windows.sh, package-windows.sh).
+#
+# windows_cache_or_exit: reads the dependency cache's list (windows-deps.env)
+# into the environment; without it, says in one line how to build it and
+# leaves the calling script with status $1.
+# windows_build DIR TESTS TARGET...: configures DIR as a cross build for
+# Windows with the cache (the tests when TESTS is ON) and builds the targets
+# named, or everything. The launcher is built with it when qtbase is in the
+# cache and MOLBOX_WINDOWS_LAUNCHER=1: its Windows build has not yet been
+# through the test stage under Wine, so the stage leaves it out by default.
+
+windows_cache_or_exit() {
+  local env_file="${XDG_CACHE_HOME:-$HOME/.cache}/molbox-windows/windows-deps.env"
+  if [ ! -f "$env_file" ]; then
+    echo "Windows stage skipped: no Windows dependency cache ($env_file); build it once with: bash scripts/windows-deps.sh"
+    exit "$1"
+  fi
+  . "$env_file"
+}
+
+windows_build() {
+  local dir=$1 tests=$2 root
+  shift 2
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$MOLBOX_WINDOWS_SFML;$MOLBOX_WINDOWS_FREETYPE;$MOLBOX_WINDOWS_GTEST;$MOLBOX_WINDOWS_QT" \
+    -DSFML_DIR="$MOLBOX_WINDOWS_SFML/lib/cmake/SFML" \
+    -DMOLBOX_BUILD_LAUNCHER="$([ -n "${MOLBOX_WINDOWS_QT:-}" ] && [ "${MOLBOX_WINDOWS_LAUNCHER:-0}" = 1 ] && echo ON || echo OFF)" \
+    -DMOLBOX_BUILD_TESTS="$tests" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+  cmake --build "$dir" --parallel "${MOLBOX_JOBS:-$(nproc)}" ${1:+--target "$@"}
+}
