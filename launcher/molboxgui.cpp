@@ -152,6 +152,7 @@ void MolboxGUI::sizeToScreen()
     for (QWidget *w : thirdWidth)
         w->setFixedWidth(new_width / 3);
     WidenModeButtonsToTexts(ui);
+    SizeDisplaysToLabels(ui);
 
     const QList<QWidget *> twoNinthsWidth = {
         ui->ParticleCountSlider, ui->ParticleCountDisplay, ui->ParticleCountLabelRight,

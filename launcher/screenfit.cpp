@@ -5,7 +5,9 @@
 #include "ui_molboxgui.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,6 +28,11 @@ const double CONTENT_WIDTH_SHARE = 0.6;
 const int ABOUT_BOTTOM_GAP = 50;
 const int THEORY_IMAGE_MIN_HEIGHT = 500;
 const int ROW_MARGIN = 20;
+// Height of a display's digits over the capital height of the labels' font.
+const double DIGIT_TO_CAPITAL = 1.6;
+// A display draws a digit two segment lengths high and is 12/5 segment
+// lengths high itself.
+const double DISPLAY_TO_SEGMENT = 12.0 / 5.0;
 
 int verticalMargins(const QLayout *layout)
 {
@@ -92,6 +100,22 @@ void WidenModeButtonsToTexts(Ui::MolboxGUI *ui)
     for (const Demonstration &d : demonstrations) {
         QRadioButton *mode = DemonstrationButton(ui, d);
         mode->setFixedWidth(std::max(mode->minimumWidth(), mode->sizeHint().width()));
+    }
+}
+
+void SizeDisplaysToLabels(Ui::MolboxGUI *ui)
+{
+    const int capital = QFontMetrics(ui->ParticleCountLabelLeft->font()).capHeight();
+    const int segment = static_cast<int>(std::ceil(DIGIT_TO_CAPITAL * capital / 2.0));
+    const int height = static_cast<int>(std::ceil(DISPLAY_TO_SEGMENT * segment));
+    for (QLCDNumber *display : {ui->ParticleCountDisplay, ui->ParticleRadiusDisplay,
+                                ui->ParticleMaxVelocityDisplay, ui->SmallVolumeDisplay,
+                                ui->HoleSizeDisplay}) {
+        display->setFixedHeight(height);
+        // Centred in its row, a display no longer caps the row's height: a
+        // label beside it keeps the lines its wrapped text needs.
+        for (const RowMargins &r : panelRows(ui))
+            r.row->setAlignment(display, Qt::AlignVCenter);
     }
 }
 

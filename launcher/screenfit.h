@@ -24,6 +24,11 @@ int ContentWidth();
 // Mode buttons at least as wide as their texts.
 void WidenModeButtonsToTexts(Ui::MolboxGUI *ui);
 
+// The displays beside the sliders, all of one height: their digits as tall
+// as 1.6 capitals of the labels beside them, or taller, to be read from
+// the back of a classroom.
+void SizeDisplaysToLabels(Ui::MolboxGUI *ui);
+
 // The about page: the picture, the text and the back button in `pageHeight`.
 void FitAboutPage(Ui::MolboxGUI *ui, int pageHeight);
 

@@ -8,6 +8,8 @@
 #include "ui_molboxgui.h"
 
 #include <QLCDNumber>
+#include <QImage>
+#include <QSet>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,30 @@ namespace {
 const int FORM_ROW_MARGIN = 20;
 const int FORM_ABOUT_GAP = 50;
 const int FORM_THEORY_IMAGE_HEIGHT = 500;
+
+// Digits as tall as 1.5 capitals of the labels beside them, or taller.
+const double LEAST_DIGIT_TO_CAPITAL = 1.5;
+
+// Height in pixels of what a display draws: the rows of its picture with a
+// pixel of another colour than its background.
+int drawnHeight(QLCDNumber *display)
+{
+    const QImage picture = display->grab().toImage();
+    const QRgb background = display->palette().color(display->backgroundRole()).rgb();
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != background) {
+                top = std::min(top, y);
+                bottom = y;
+                break;
+            }
+        }
+    }
+    const int deviceRows = bottom < top ? 0 : bottom - top + 1;
+    return static_cast<int>(std::lround(deviceRows / picture.devicePixelRatio()));
+}
 
 QString describe(const QWidget *w, const QRect &r)
 {
@@ -85,6 +111,8 @@ private slots:
     void gapsGiveWayBeforeFixedHeights_data();
     void gapsGiveWayBeforeFixedHeights();
     void formSizesWhereRoom();
+    void displaysEqualAndLarge_data();
+    void displaysEqualAndLarge();
 
 private:
     template <typename T> T *child(const char *name) { return window->child<T>(name); }
@@ -318,6 +346,51 @@ void TestScreenFit::formSizesWhereRoom()
 
     openPage("Theory", 0);
     QCOMPARE(child<QWidget>("textBrowser_6")->minimumHeight(), FORM_THEORY_IMAGE_HEIGHT);
+}
+
+void TestScreenFit::displaysEqualAndLarge_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("mode");
+    for (const char *language : {"ru", "en"}) {
+        for (int mode : {1, 2, 3})
+            QTest::newRow(qPrintable(QString("mode %1, %2").arg(mode).arg(language)))
+                << language << mode;
+    }
+}
+
+// The values beside the sliders read from the back of a classroom: every
+// shown display of the same height, its digits at least 1.5 times as tall as
+// the capitals of the labels.
+void TestScreenFit::displaysEqualAndLarge()
+{
+    QFETCH(QString, language);
+    QFETCH(int, mode);
+    QVERIFY(window->chooseLanguage(language));
+    openPage("AnimationMenu", mode);
+
+    QWidget *page = child<QWidget>("Animations");
+    int capital = 0;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->isVisible())
+            capital = std::max(capital, QFontMetrics(label->font()).capHeight());
+    }
+    QStringList heights;
+    QSet<int> displayHeights;
+    int leastDigits = INT_MAX;
+    for (QLCDNumber *display : page->findChildren<QLCDNumber *>()) {
+        if (!display->isVisible())
+            continue;
+        const int digits = drawnHeight(display);
+        heights << QString("%1 %2 px, digits %3 px").arg(display->objectName())
+                       .arg(display->height()).arg(digits);
+        displayHeights << display->height();
+        leastDigits = std::min(leastDigits, digits);
+    }
+    const QString measured = QString("capitals %1 px; ").arg(capital) + heights.join("; ");
+    qInfo("%s", qPrintable(measured));
+    QVERIFY2(displayHeights.size() == 1, qPrintable(measured));
+    QVERIFY2(leastDigits >= LEAST_DIGIT_TO_CAPITAL * capital, qPrintable(measured));
 }
 
 QTEST_MAIN(TestScreenFit)
