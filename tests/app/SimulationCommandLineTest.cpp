@@ -2,6 +2,8 @@
 // fractions checked against the largest screen.
 #include "SimulationCommandLine.h"
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -16,17 +18,6 @@ CommandLine parse(std::vector<std::string> args)
 {
     args.insert(args.begin(), "Molsim_project");
     return parseSimulationCommandLine(args);
-}
-
-// A table row's name as a test name: what is not a letter or digit becomes "_".
-template <class Case>
-std::string nameOfCase(const testing::TestParamInfo<Case>& info)
-{
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
 }
 
 // Fractions of the screen's height so large that the vessel's walls overflow
@@ -69,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"3", "3", "1", "5", "1e6", "1e6"}, ""},
         VesselSizeCase{"small volume larger than the screen", {"1", "3", "1", "5", "37", "0.04"},
                        ""}),
-    nameOfCase<VesselSizeCase>);
+    caseName<VesselSizeCase>);
 
 TEST(SimulationCommandLine, TheTelegraphHasNoVesselToCheck)
 {

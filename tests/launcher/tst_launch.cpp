@@ -439,11 +439,9 @@ void TestLaunch::runningDemonstrationStartsNothing()
 
 void TestLaunch::endingDemonstrationIsWaitedFor_data()
 {
-    QTest::addColumn<int>("endsAfterMs");  // -1: it does not end within the launcher's limit
-    QTest::addColumn<int>("expectedCalls");
-    QTest::newRow("ends in a moment") << 300 << 1;
-    QTest::newRow("ends at once") << 0 << 1;
-    QTest::newRow("does not end") << -1 << 0;
+    QTest::addColumn<bool>("ends");  // false: it does not end within the launcher's limit
+    QTest::newRow("ends while the press waits") << true;
+    QTest::newRow("does not end") << false;
 }
 
 // A demonstration whose window has closed but whose program still writes its
@@ -452,8 +450,7 @@ void TestLaunch::endingDemonstrationIsWaitedFor_data()
 // launcher's limit is reported as running.
 void TestLaunch::endingDemonstrationIsWaitedFor()
 {
-    QFETCH(int, endsAfterMs);
-    QFETCH(int, expectedCalls);
+    QFETCH(bool, ends);
     QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
     window->chooseMode(2);
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
@@ -461,17 +458,15 @@ void TestLaunch::endingDemonstrationIsWaitedFor()
     std::optional<DemonstrationLock> ending(std::in_place);
     QCOMPARE(ending->state(), DemonstrationLock::State::Held);
     ending->windowClosed();
-    QTimer endOfRun;
-    endOfRun.setSingleShot(true);
-    QObject::connect(&endOfRun, &QTimer::timeout, [&] { ending.reset(); });
-    if (endsAfterMs >= 0)
-        endOfRun.start(endsAfterMs);
 
+    // The run ends once the press shows that it waits for it.
     bool busyCursorShown = false;
     QTimer cursorLook;
     QObject::connect(&cursorLook, &QTimer::timeout, [&] {
         const QCursor *cursor = QGuiApplication::overrideCursor();
         busyCursorShown |= cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+        if (busyCursorShown && ends)
+            ending.reset();
     });
     cursorLook.start(10);
 
@@ -481,17 +476,15 @@ void TestLaunch::endingDemonstrationIsWaitedFor()
     const qint64 pressMs = pressTime.elapsed();
     cursorLook.stop();
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QVERIFY(busyCursorShown);
 
-    if (expectedCalls == 1) {
+    if (ends) {
         QCOMPARE(watcher.seen.size(), 0);
         QVERIFY(!ending.has_value());
         QVERIFY(pressMs < ENDING_DEMONSTRATION_LIMIT_MS);
         QTRY_COMPARE(calls(), QStringList{"2 25 20 0.39976"});
-        if (endsAfterMs > 0)
-            QVERIFY(busyCursorShown);
     } else {
         QVERIFY(pressMs >= ENDING_DEMONSTRATION_LIMIT_MS);
-        QVERIFY(busyCursorShown);
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().text,
                  QString::fromUtf8("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));

@@ -7,7 +7,9 @@
 #include "DemonstrationLock.h"
 #include "launcherwindow.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -51,7 +53,9 @@ QString findWindow(const QString &title)
 
 // A copy of the installed run-time layout whose plotting program can be held
 // back: while the file "linger" exists, each gnuplot waits before it plots
-// (and notes that it waits in "lingering"), as a slow machine's would.
+// (and notes that it waits in "lingering"), as a slow machine's would. It
+// looks for the file every 50 ms, for at most 10 minutes, so that a stand-in
+// left by a test that died does not stay.
 bool copyRuntimeWithSlowPlotting(const QString &runtime, const QString &copy)
 {
     if (QProcess::execute("cp", {"-a", runtime + "/.", copy}) != 0)
@@ -65,8 +69,9 @@ bool copyRuntimeWithSlowPlotting(const QString &runtime, const QString &copy)
     QFile script(gnuplot);
     if (!script.open(QIODevice::WriteOnly))
         return false;
-    script.write("#!/bin/sh\nwhile [ -e '" + copy.toUtf8() + "/linger' ]; do\n  touch '" +
-                 copy.toUtf8() + "/lingering'\n  sleep 0.05\ndone\nexec '" + real.toUtf8() +
+    script.write("#!/bin/sh\nlooks=0\nwhile [ -e '" + copy.toUtf8() +
+                 "/linger' ] && [ $looks -lt 12000 ]; do\n  touch '" + copy.toUtf8() +
+                 "/lingering'\n  looks=$((looks + 1))\n  sleep 0.05\ndone\nexec '" + real.toUtf8() +
                  "' \"$@\"\n");
     script.close();
     return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
@@ -149,9 +154,17 @@ void TestLaunchEndToEnd::launchAfterBack()
     // Launch at once: it waits for the old program (which lets go once its
     // gnuplot is released) and starts the new one; a message box here fails
     // the test.
-    QTimer::singleShot(300, [&] { QFile::remove(folder.path() + "/linger"); });
+    // The gnuplot is let go once the launcher shows that it waits.
+    QTimer release;
+    QObject::connect(&release, &QTimer::timeout, [&] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        if (cursor != nullptr && cursor->shape() == Qt::WaitCursor)
+            QFile::remove(folder.path() + "/linger");
+    });
+    release.start(10);
     window.click("LaunchAnimaton");
-    QVERIFY(!QFile::exists(folder.path() + "/linger"));
+    release.stop();
+    QVERIFY2(!QFile::exists(folder.path() + "/linger"), "the launch waited, with a busy cursor");
     QVERIFY(QTest::qWaitFor([&] { return !(id = findWindow(title)).isEmpty(); }, APPEAR_TIMEOUT_MS));
     // The new run's statistics are its own: they start again at time 0.
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo(statistics).size() > 0; }, APPEAR_TIMEOUT_MS));

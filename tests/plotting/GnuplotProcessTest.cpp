@@ -167,8 +167,10 @@ TEST_F(GnuplotProcessTest, FinishWaitsForTheLastGnuplotWithinItsLimit)
     GnuplotProcess gnuplot(decayScriptPath);
     ASSERT_EQ(gnuplot.start(), StartResult::Started);
     const pid_t child = gnuplot.processId();
+    // Released once it runs, so that finish() finds it running.
     std::thread releaser([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (!fs::exists("arguments.txt"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         release("0");
     });
     gnuplot.finish(std::chrono::minutes(2));

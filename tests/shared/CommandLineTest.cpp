@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,17 +14,6 @@ CommandLine parse(std::vector<std::string> args)
 {
     args.insert(args.begin(), "Molsim_project");
     return parseCommandLine(args);
-}
-
-// A table row's name as a test name: what is not a letter or digit becomes "_".
-template <class Case>
-std::string nameOfCase(const testing::TestParamInfo<Case>& info)
-{
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
 }
 
 struct ActionCase {
@@ -89,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         ActionCase{"mode 2 hole 0", {"2", "25", "20", "0"}, Action::Run, 2},
         ActionCase{"count 0", {"1", "0", "3", "5", "0.2", "0.04"}, Action::Run, 1}),
-    nameOfCase<ActionCase>);
+    caseName<ActionCase>);
 
 // Every floating value of every mode, written as each spelling of a value
 // that is not a finite number that std::stof reads.
