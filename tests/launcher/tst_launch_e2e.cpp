@@ -8,6 +8,7 @@
 #include "launcherwindow.h"
 
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +80,25 @@ bool copyRuntimeWithSlowPlotting(const QString &runtime, const QString &copy)
     return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 }
 
+// Presses Escape in the window titled `title` until it has gone, looking for
+// it anew before each press (a key sent while the program is still busy
+// starting can be lost); false if it is still there at `timeoutMs`.
+bool closeWithEscape(const QString &title, int timeoutMs)
+{
+    const int PRESS_INTERVAL_MS = 2000;
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QString id = findWindow(title);
+        if (id.isEmpty())
+            return true;
+        run("xdotool", {"key", "--window", id, "Escape"});
+        if (QTest::qWaitFor([&] { return findWindow(title).isEmpty(); },
+                            std::min<qint64>(PRESS_INTERVAL_MS, deadline.remainingTime())))
+            return true;
+    }
+    return findWindow(title).isEmpty();
+}
+
 bool touch(const QString &path)
 {
     QFile file(path);
@@ -132,8 +154,7 @@ void TestLaunchEndToEnd::launchAfterBack()
     window.click("AnimationMenu");
     window.chooseMode(2);
     window.click("LaunchAnimaton");
-    QString id;
-    QVERIFY(QTest::qWaitFor([&] { return !(id = findWindow(title)).isEmpty(); }, APPEAR_TIMEOUT_MS));
+    QVERIFY(QTest::qWaitFor([&] { return !findWindow(title).isEmpty(); }, APPEAR_TIMEOUT_MS));
 
     // While its window is open, a press says so at once and starts nothing.
     {
@@ -146,8 +167,7 @@ void TestLaunchEndToEnd::launchAfterBack()
     // Back, while a gnuplot is held back: the window goes, the program lingers.
     QVERIFY(touch(folder.path() + "/linger"));
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder.path() + "/lingering"); }, APPEAR_TIMEOUT_MS));
-    run("xdotool", {"key", "--window", id, "Escape"});
-    QVERIFY(QTest::qWaitFor([&] { return findWindow(title).isEmpty(); }, CLOSE_TIMEOUT_MS));
+    QVERIFY(closeWithEscape(title, CLOSE_TIMEOUT_MS));
     QVERIFY2(demonstrationFilesInUse(lock), "the old program still finishes its plot");
     QVERIFY2(!demonstrationRunning(lock), "the window let go of its part before it went");
 
@@ -165,6 +185,7 @@ void TestLaunchEndToEnd::launchAfterBack()
     window.click("LaunchAnimaton");
     release.stop();
     QVERIFY2(!QFile::exists(folder.path() + "/linger"), "the launch waited, with a busy cursor");
+    QString id;
     QVERIFY(QTest::qWaitFor([&] { return !(id = findWindow(title)).isEmpty(); }, APPEAR_TIMEOUT_MS));
     // The new run's statistics are its own: they start again at time 0.
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo(statistics).size() > 0; }, APPEAR_TIMEOUT_MS));
@@ -172,9 +193,7 @@ void TestLaunchEndToEnd::launchAfterBack()
     QVERIFY(records.open(QIODevice::ReadOnly));
     QVERIFY2(records.readLine().startsWith("0 "), "the new run records from time 0");
 
-    run("xdotool", {"key", "--window", id, "Escape"});
-    const bool closed = QTest::qWaitFor([&] { return findWindow(title).isEmpty(); },
-                                        CLOSE_TIMEOUT_MS);
+    const bool closed = closeWithEscape(title, CLOSE_TIMEOUT_MS);
     if (!closed)
         run("xdotool", {"windowkill", id});
     QVERIFY2(closed, "the simulation window did not close on Escape");
