@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Repeats every number of docs/physics.md: the ensembles behind its tables
-# and pictures, the validation tests, and the runner's speed beside the frame
-# step benchmark, measured in one go. Results go to out/physics/.
+# Repeats every number of docs/physics.md: the passing width of the hole for
+# single discs, the ensembles behind its tables and pictures (with discs that
+# meet and with discs that never meet one another), the validation tests,
+# and the runner's speed beside the frame step benchmark, measured in one go.
+# Results go to out/physics/; the whole output also to out/physics/numbers.txt.
 #
 #   bash scripts/physics-numbers.sh
 #
@@ -13,6 +15,8 @@ ensemble="$build/simulation/ensemble/molsim-ensemble"
 out="$root/out/physics"
 [ -x "$ensemble" ] || { echo "Build first: cmake --build $build" >&2; exit 1; }
 mkdir -p "$out"
+exec > >(tee "$out/numbers.txt") 2>&1
+started=$(date +%s)
 
 run() {  # name, then the runner's arguments
   local name="$1"; shift
@@ -21,6 +25,19 @@ run() {  # name, then the runner's arguments
 }
 
 echo "== Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# The hole as the frame step lets single discs through, both velocity laws.
+for r in 0.01 1 3; do
+  echo "== passage-r$r: molsim-ensemble --passage 100000 1 100 $r 5 0.233333 0.04998"
+  "$ensemble" --passage 100000 1 100 "$r" 5 0.233333 0.04998 | tee "$out/passage-r$r.txt"
+done
+
+# The dilute limit: discs of radius 1 from 25 to 200, and the same 100 discs
+# alone (they never meet one another), 2000 runs of 6 s each.
+for n in 25 50 100 200; do
+  run "dilute-n$n" --runs 2000 --seconds 6 1 "$n" 1 5 0.233333 0.04998
+done
+run dilute-alone --alone --runs 2000 --seconds 6 1 100 1 5 0.233333 0.04998
 
 # The three demonstrations at the launcher's defaults, 40 runs of 60 s.
 run decay-defaults 1 1000 3 5 0.233333 0.04998
@@ -37,7 +54,7 @@ for r in 1 2 3; do
 done
 run decay-points --runs 2000 --seconds 6 1 100 0.01 5 0.233333 0.04998
 
-echo "== The validation tests"
+echo "== The validation tests (first seed ${MOLBOX_FIRST_SEED:-1})"
 "$build/tests/ensemble/PhysicsValidationTest" --gtest_output="xml:$out/validation.xml"
 grep -o 'name="[a-z_]*" value="[^"]*"' "$out/validation.xml"
 
@@ -46,4 +63,4 @@ echo "== Speed: 40 runs of 60 s at the decay defaults, beside the frame step ben
   --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'FastFrameStep/1000_(mean|median)'
 /usr/bin/time -f "molsim-ensemble, 40 runs x 60 s: %e s wall, %U s user" \
   "$ensemble" --out "$out/speed" 1 1000 3 5 0.233333 0.04998 >/dev/null
-echo "== load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== load after: $(cut -d' ' -f1-3 /proc/loadavg); the whole script took $(( $(date +%s) - started )) s"

@@ -12,7 +12,7 @@ std::string ensembleUsage()
 {
     std::string usage =
         "usage: molsim-ensemble [--runs R] [--seconds S] [--seed K] [--jobs J] [--screen WxH]\n"
-        "                       [--out DIR] MODE ARGS...\n"
+        "                       [--out DIR] [--alone] [--passage LAUNCHES] MODE ARGS...\n"
         "  MODE ARGS as Molsim_project takes them:\n";
     for (const Demonstration& d : demonstrations) {
         usage += "    " + std::to_string(d.number);
@@ -22,7 +22,10 @@ std::string ensembleUsage()
     }
     return usage +
            "  Defaults: 40 runs of 60 s, seeds from 1 (run k has seed K + k), one job per core,\n"
-           "  a 1920x1080 screen, results in the current folder.\n";
+           "  a 1920x1080 screen, results in the current folder.\n"
+           "  --alone: the discs of modes 1 and 3 never meet one another.\n"
+           "  --passage: measure the hole's passing width with LAUNCHES single discs per\n"
+           "  velocity law instead (modes 1 and 3).\n";
 }
 
 namespace {
@@ -91,6 +94,10 @@ ParsedOptions parseEnsembleOptions(const std::vector<std::string>& args)
             parsed.action = ParsedOptions::Action::Help;
             return parsed;
         }
+        if (name == "--alone") {
+            o.alone = true;
+            continue;
+        }
         if (i + 1 == args.size())
             return failure(unusableArgumentMessage(args, i, "needs a value after it"));
         const std::string& value = args[++i];
@@ -106,6 +113,11 @@ ParsedOptions parseEnsembleOptions(const std::vector<std::string>& args)
             if (!toWhole(value, 0, std::numeric_limits<std::uint32_t>::max(), whole))
                 return failure("--seed takes a whole number from 0 to 4294967295");
             o.seed = static_cast<std::uint32_t>(whole);
+        } else if (name == "--passage") {
+            if (!toWhole(value, 1, maxRuns * 100, whole))
+                return failure("--passage takes a whole number of launches from 1 to " +
+                               std::to_string(maxRuns * 100));
+            o.passageLaunches = whole;
         } else if (name == "--jobs") {
             if (!toWhole(value, 1, 1024, whole))
                 return failure("--jobs takes a whole number from 1 to 1024");

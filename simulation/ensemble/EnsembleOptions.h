@@ -10,9 +10,12 @@
 // The runner's command line:
 //
 //   molsim-ensemble [--runs R] [--seconds S] [--seed K] [--jobs J] [--screen WxH] [--out DIR]
-//                   MODE ARGS...
+//                   [--alone] [--passage LAUNCHES] MODE ARGS...
 //
-// MODE and ARGS are the simulation program's own arguments.
+// MODE and ARGS are the simulation program's own arguments. --alone runs the
+// decay or arrival demonstration with discs that never meet one another;
+// --passage measures instead the width of the hole that the frame step lets
+// single discs through (LAUNCHES discs for each velocity law).
 struct EnsembleOptions {
     std::size_t runs = 40;
     double seconds = 60;
@@ -20,6 +23,8 @@ struct EnsembleOptions {
     std::size_t jobs = 0;  // 0: one per core
     ScreenSize screen;
     std::string outDir = ".";
+    bool alone = false;
+    std::size_t passageLaunches = 0;  // 0: run the ensemble
     std::vector<std::string> modeArguments;  // MODE ARGS...
 };
 

@@ -52,9 +52,13 @@ std::string bandScript(const BandPicture& p)
 {
     std::ostringstream s;
     s.imbue(std::locale::classic());
-    s << pictureHeader << "set output " << gnuplotQuoted(p.pngPath) << '\n'
-      << "set title " << gnuplotQuoted(p.title) << '\n'
-      << "set xlabel 'time, s'\n"
+    s << pictureHeader << "set output " << gnuplotQuoted(p.pngPath) << '\n';
+    if (p.meanSquareSpeedPanel)
+        s << "set terminal pngcairo size 1200,1300 font 'DejaVu Sans,16'\n"
+          << "set multiplot layout 2,1 title " << gnuplotQuoted(p.title) << '\n';
+    else
+        s << "set title " << gnuplotQuoted(p.title) << '\n';
+    s << "set xlabel 'time, s'\n"
       << "set ylabel " << gnuplotQuoted(p.countLabel) << '\n'
       << "data = " << gnuplotQuoted(p.csvPath) << '\n'
       << "plot data using 1:4:5 skip 1 with filledcurves fillcolor rgb '#dbe9f6' title 'all runs', \\\n"
@@ -64,8 +68,16 @@ std::string bandScript(const BandPicture& p)
       << "     data using 1:6 skip 1 with lines linewidth 2 dashtype 2 linecolor rgb '#dc143c' "
          "title 'kinetic theory', \\\n"
       << "     " << p.equilibrium
-      << " with lines linewidth 2 dashtype 3 linecolor rgb '#238b45' title 'equilibrium'\n"
-      << "unset output\n";
+      << " with lines linewidth 2 dashtype 3 linecolor rgb '#238b45' title 'equilibrium'\n";
+    if (p.meanSquareSpeedPanel)
+        s << "set title 'the small volume'\n"
+          << "set ylabel 'mean square speed, (px/s)^2'\n"
+          << "plot data using 1:7 skip 1 with lines linewidth 3 linecolor rgb '#08306b' "
+             "title 'measured', \\\n"
+          << "     data using 1:8 skip 1 with lines linewidth 2 dashtype 2 linecolor rgb '#dc143c' "
+             "title 'fast discs leave first (theory)'\n"
+          << "unset multiplot\n";
+    s << "unset output\n";
     return s.str();
 }
 

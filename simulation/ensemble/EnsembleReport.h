@@ -16,13 +16,16 @@ bool writeCsv(const std::string& path, const std::vector<std::string>& header,
 
 // The band of the runs (least to greatest, and the mean give or take one
 // standard deviation), the mean, the theoretical curve and the equilibrium
-// line, from a CSV with the columns time_s, mean, sd, min, max, theory.
+// line, from a CSV with the columns time_s, mean, sd, min, max, theory. With
+// the panel of mean square speeds, a second panel below shows the small
+// volume's mean square speed and its theory, the CSV's columns 7 and 8.
 struct BandPicture {
     std::string csvPath;
     std::string pngPath;
     std::string title;
     std::string countLabel;
     double equilibrium = 0;
+    bool meanSquareSpeedPanel = false;
 };
 std::string bandScript(const BandPicture& picture);
 

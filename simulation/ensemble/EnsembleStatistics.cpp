@@ -103,3 +103,41 @@ DwellHistogram dwellHistogram(const std::vector<double>& dwells, double rate, do
     }
     return h;
 }
+
+Ratio ratioOfSums(const std::vector<double>& a, const std::vector<double>& b)
+{
+    Ratio r;
+    const std::size_t n = std::min(a.size(), b.size());
+    double sa = 0, sb = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        sa += a[k];
+        sb += b[k];
+    }
+    if (sb == 0)
+        return r;
+    r.value = sa / sb;
+    if (n < 2)
+        return r;
+    double squares = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        squares += (a[k] - r.value * b[k]) * (a[k] - r.value * b[k]);
+    r.standardError = std::sqrt(squares * static_cast<double>(n) / static_cast<double>(n - 1)) /
+                      std::fabs(sb);
+    return r;
+}
+
+double batchStandardError(const std::vector<std::vector<double>>& series, std::size_t batches,
+                          const std::function<double(const std::vector<double>& mean)>& quantity)
+{
+    const std::size_t size = batches ? series.size() / batches : 0;
+    if (batches < 2 || size == 0)
+        return 0;
+    std::vector<double> values;
+    for (std::size_t b = 0; b < batches; ++b) {
+        const std::vector<std::vector<double>> group(
+            series.begin() + static_cast<std::ptrdiff_t>(b * size),
+            series.begin() + static_cast<std::ptrdiff_t>((b + 1) * size));
+        values.push_back(quantity(tickBand(group).mean));
+    }
+    return meanAndSpread(values).sd / std::sqrt(static_cast<double>(batches));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 // Mean and sample standard deviation of some values.
@@ -45,3 +46,19 @@ struct DwellHistogram {
 };
 DwellHistogram dwellHistogram(const std::vector<double>& dwells, double rate, double binWidth,
                               std::size_t binCount);
+
+// A ratio of sums over independent runs, sum a / sum b, with its standard
+// error from the spread of the runs (to first order in the runs' deviations).
+struct Ratio {
+    double value = 0;
+    double standardError = 0;
+};
+Ratio ratioOfSums(const std::vector<double>& a, const std::vector<double>& b);
+
+// The standard error of a quantity taken of the ensemble mean, from batches:
+// the runs are split in order into `batches` groups of equal size, the
+// quantity is taken of each group's mean, and the spread of those values,
+// divided by the square root of the number of groups, is the error of the
+// quantity of the whole ensemble's mean.
+double batchStandardError(const std::vector<std::vector<double>>& series, std::size_t batches,
+                          const std::function<double(const std::vector<double>& mean)>& quantity);

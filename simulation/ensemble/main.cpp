@@ -10,9 +10,12 @@
 #include "EnsembleOptions.h"
 #include "EnsembleReport.h"
 #include "EnsembleStatistics.h"
+#include "GasFlow.h"
 #include "GasRun.h"
 #include "GnuplotProcess.h"
 #include "KineticTheory.h"
+#include "PartitionGauge.h"
+#include "PassageProbe.h"
 #include "TelegraphRun.h"
 
 #include <cmath>
@@ -155,46 +158,79 @@ struct GasEnsemble {
     std::size_t runs = 0;
     std::vector<double> times;
     TickBand band;
+    std::vector<std::vector<double>> series;  // each run's counts
     std::vector<double> fitted;      // of the runs that reached the fit
     std::vector<double> deviations;  // of the runs whose window reports one
+    std::vector<double> smallMeanSquareSpeed;  // (px/s)^2 at each tick
+    GasFlow flow;                    // in the rate's window
+    std::vector<double> startNeighbours;  // overlapping neighbours per disc, each run
 };
 
-GasEnsemble reduceGasRuns(const std::vector<GasRunResult>& runs)
+// The ticks of the rate's window: the first and the last.
+std::size_t tickAt(double seconds)
+{
+    return static_cast<std::size_t>(std::llround(seconds * frameRate / countingPeriod));
+}
+
+GasEnsemble reduceGasRuns(const std::vector<GasRunResult>& runs, const Vessel& vessel)
 {
     GasEnsemble e;
     e.runs = runs.size();
-    std::vector<std::vector<double>> series;
     for (const GasRunResult& r : runs) {
-        series.emplace_back(r.counts.begin(), r.counts.end());
+        e.series.emplace_back(r.counts.begin(), r.counts.end());
         if (r.fittedCoefficient != notFitted)
             e.fitted.push_back(r.fittedCoefficient);
         if (r.deviationTime)
             e.deviations.push_back(*r.deviationTime);
+        if (!r.counts.empty())
+            e.startNeighbours.push_back(2.0 * static_cast<double>(r.startOverlaps) /
+                                        static_cast<double>(std::max<std::size_t>(1, r.smallCounts[0])));
     }
-    e.band = tickBand(series);
+    e.band = tickBand(e.series);
     e.times = tickTimes(e.band.mean.size(), countingPeriod);
+    for (const double perFrame : smallMeanSquareSpeeds(runs))
+        e.smallMeanSquareSpeed.push_back(perFrame * frameRate * frameRate);
+    e.flow = measureGasFlow(runs, PartitionGauge(vessel).interiorArea(), tickAt(rateWindowStart),
+                            tickAt(fitTime));
     return e;
 }
 
-// The vessel's kinetic theory for these values, per second.
+// The vessel's kinetic theory for these values: the dilute theory of both
+// velocity laws, the one that applies in the rate's window, and what it
+// expects at each tick.
 struct GasTheory {
-    DecayTheory rates;  // per frame
-    double share;       // of the room that the small volume's count holds
+    DecayTheory square, relaxed;  // per frame
+    VelocityRegime regime;
+    const DecayTheory& applying() const
+    {
+        return regime.law == Velocities::Relaxed ? relaxed : square;
+    }
+    double share;                  // of the room that the small volume's count holds
     std::vector<double> expected;  // the mode's count at each tick
+    std::vector<double> smallMeanSquareSpeed;  // (px/s)^2, losing the fast discs first
 };
 
-GasTheory gasTheory(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode,
-                    const std::vector<double>& times)
+GasTheory gasTheory(const Vessel& vessel, const ParameterValues& p, const GasMode& mode,
+                    const std::vector<double>& times, Encounters encounters)
 {
-    const Vessel vessel(o.screen.width, o.screen.height, p.smallVolumeFraction, p.holeFraction);
-    GasTheory theory{decayTheory(vessel, p.particleRadius, p.speed), 0, {}};
-    theory.share = theory.rates.room.equilibriumShare();
-    // The curve: the dilute theory as the program moves the discs.
-    const double lambda = theory.rates.holeEnds * frameRate;
+    GasTheory theory;
+    theory.square = decayTheory(vessel, p.particleRadius, p.speed, Velocities::SquareStart);
+    theory.relaxed = decayTheory(vessel, p.particleRadius, p.speed, Velocities::Relaxed);
+    const VesselRoom& room = theory.relaxed.room;
     const double N = static_cast<double>(p.particleCount);
-    for (double t : times) {
-        const double small = expectedSmallCount(N, lambda, theory.share, t);
+    theory.regime = velocityRegime(N, room.smallArea + room.passageArea, p.particleRadius,
+                                   p.speed, rateWindowStart * frameRate);
+    if (encounters == Encounters::Alone)
+        theory.regime.law = Velocities::SquareStart;  // walls alone keep the start's speeds
+    theory.share = theory.applying().room.equilibriumShare();
+    const double lambda = theory.applying().holeEnds * frameRate;
+    const double startSquare = 2.0 * p.speed * p.speed / 3 * frameRate * frameRate;
+    const std::vector<CoolingPoint> cooling =
+        effusionCooling(N, startSquare, lambda, theory.share, times);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double small = expectedSmallCount(N, lambda, theory.share, times[i]);
         theory.expected.push_back(mode.countsSmallVolume ? small : N - small);
+        theory.smallMeanSquareSpeed.push_back(cooling[i].smallMeanSquareSpeed);
     }
     return theory;
 }
@@ -205,14 +241,64 @@ double equilibriumCount(const GasMode& mode, double particleCount, double smallS
     return (mode.countsSmallVolume ? smallShare : 1 - smallShare) * particleCount;
 }
 
+std::string withError(double value, double error, int decimals)
+{
+    return number(value, decimals) + " ± " + number(error, decimals);
+}
+
+std::string lawName(Velocities law)
+{
+    return law == Velocities::Relaxed ? "relaxed (Maxwell)" : "the start's (square)";
+}
+
+void reportTheoryLadder(const DecayTheory& r, double scale)
+{
+    const auto perSecond = [&](double perFrame) {
+        return number(scale * perFrame * frameRate, 5) + " /s";
+    };
+    const std::string law = " [" + lawName(r.velocities) + "]";
+    row("kinetic theory, drawn square and hole" + law, perSecond(r.drawn));
+    row("  ... room inside the walls", perSecond(r.walls));
+    row("  ... room and hole for discs of radius r", perSecond(r.discs));
+    row("  ... as the overlap test sees the discs", perSecond(r.overlapTest));
+    row("  ... faces met somewhere in a frame's step", perSecond(r.frameStep));
+    row("  ... discs turned back at the hole's ends", perSecond(r.holeEnds));
+}
+
+// The measured parts of the rate beside the theory's.
+void reportFlow(const GasFlow& f, const GasTheory& theory)
+{
+    const DecayTheory& t = theory.applying();
+    const double pxPerSecond = frameRate;
+    std::cout << "  The flow through the hole, " << number(rateWindowStart, 3) << " to "
+              << number(fitTime, 3) << " s (measured ± standard error; theory "
+              << lawName(t.velocities) << "):\n";
+    row("  net crossings per counted disc (decay rate)",
+        withError(f.rate.value * frameRate, f.rate.standardError * frameRate, 5) + " /s   theory " +
+            number(t.holeEnds * frameRate, 5) + " /s");
+    row("  outward speed of the interior's discs",
+        withError(f.outwardSpeed.value * pxPerSecond, f.outwardSpeed.standardError * pxPerSecond,
+                  2) +
+            " px/s   theory " + number(t.outwardSpeed * pxPerSecond, 2) + " px/s");
+    row("  hole x outward speed (flow per interior density)",
+        withError(f.holeTimesSpeed.value * pxPerSecond,
+                  f.holeTimesSpeed.standardError * pxPerSecond, 0) +
+            " px^2/s   theory " + number(t.room.holeWidth * t.outwardSpeed * pxPerSecond, 0) +
+            " px^2/s");
+    row("  passing width (the two above divided)",
+        number(f.passingWidth(), 2) + " px   theory " + number(t.room.holeWidth, 2) + " px");
+    row("  room (counted discs per interior density)",
+        withError(f.room.value, f.room.standardError, 0) + " px^2   theory " +
+            number(t.room.smallArea + t.room.passageArea, 0) + " px^2");
+}
+
 void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode,
                        const GasEnsemble& e, const GasTheory& theory)
 {
     const double N = static_cast<double>(p.particleCount);
     const double scale = mode.countsSmallVolume ? 1 : N;
-    const auto perSecond = [&](double perFrame) { return number(scale * perFrame * frameRate, 5) + " /s"; };
 
-    header(o, mode.name);
+    header(o, mode.name + (o.alone ? " (discs alone: they never meet)" : ""));
     row(mode.coefficientName + " as the window fits it at " + number(fitTime, 3) + " s",
         e.fitted.empty() ? "not reached" : meanSd(meanAndSpread(e.fitted), 5) + " /s");
     const std::string neverDeviate = std::to_string(e.runs - e.deviations.size()) + " of " +
@@ -222,55 +308,112 @@ void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const
             ? neverDeviate
             : meanSd(meanAndSpread(e.deviations), 1) + " s (" + neverDeviate + ")");
     const TimeWindow window{rateWindowStart, fitTime};
-    const double measured = mode.countsSmallVolume
-                                ? decayRateOfMean(e.times, e.band.mean, window)
-                                : growthRateOfMean(e.times, e.band.mean, window);
+    const auto rateOfMean = [&](const std::vector<double>& mean) {
+        return mode.countsSmallVolume ? decayRateOfMean(e.times, mean, window)
+                                      : growthRateOfMean(e.times, mean, window);
+    };
+    constexpr std::size_t batches = 20;
+    const double measured = rateOfMean(e.band.mean);
+    const double error = batchStandardError(e.series, batches, rateOfMean);
+    const std::size_t fitTick = tickAt(fitTime);
+    if (mode.countsSmallVolume && fitTick < e.band.mean.size())
+        row("the window's formula on the ensemble mean: tick before; fit tick",
+            number(-std::log(e.band.mean[fitTick - 1] / N) / fitTime, 5) + " /s; " +
+                number(-std::log(e.band.mean[fitTick] / N) / fitTime, 5) + " /s");
     row("least-squares rate of the ensemble mean, " + number(window.from, 3) + " to " +
             number(window.until, 3) + " s",
-        number(measured, 5) + " /s");
-    const DecayTheory& r = theory.rates;
-    row("kinetic theory, drawn square and hole", perSecond(r.drawn));
-    row("kinetic theory, room inside the walls", perSecond(r.walls));
-    row("kinetic theory, room and hole for discs of radius r", perSecond(r.discs));
-    row("  ... as the overlap test sees the discs", perSecond(r.overlapTest));
-    row("  ... faces met a frame late", perSecond(r.frameStep));
-    row("  ... discs turned back at the hole's ends", perSecond(r.holeEnds));
-    row("  ... the start's square velocities", perSecond(r.velocities));
-    row("  ... velocities relaxed (Maxwell)", perSecond(r.relaxed));
+        (e.runs >= 2 * batches ? withError(measured, error, 5) : number(measured, 5)) + " /s");
+    row("overlapping neighbours per disc at the start",
+        meanSd(meanAndSpread(e.startNeighbours), 2));
+    const VelocityRegime& v = theory.regime;
+    row("mean free path; collisions per disc by " + number(window.from, 3) + " s",
+        number(v.meanFreePath, 1) + " px; " + number(o.alone ? 0.0 : v.collisions, 1));
+    row("velocity law of the theory in the window",
+        lawName(v.law) + ", " +
+            number(100 * (o.alone ? 1.0 : v.unrelaxedShare), 0) +
+            " % of the discs with fewer than two collisions");
+    reportTheoryLadder(theory.square, scale);
+    reportTheoryLadder(theory.relaxed, scale);
+    if (mode.countsSmallVolume)
+        reportFlow(e.flow, theory);
     const std::size_t lastQuarter = e.band.mean.size() * 3 / 4;
     const std::vector<double> late(e.band.mean.begin() + static_cast<std::ptrdiff_t>(lastQuarter),
                                    e.band.mean.end());
     row("equilibrium count (share " + number(theory.share, 4) + " of the room)",
         number(equilibriumCount(mode, N, theory.share), 1));
     row("ensemble mean over the last quarter of the runs", number(meanAndSpread(late).mean, 1));
+    if (!e.smallMeanSquareSpeed.empty())
+        row("small volume's mean square speed at the end, measured; theory",
+            number(e.smallMeanSquareSpeed.back(), 0) + "; " +
+                number(theory.smallMeanSquareSpeed.back(), 0) + " (px/s)^2 (start " +
+                number(2.0 * p.speed * p.speed / 3 * frameRate * frameRate, 0) + ")");
 
-    writeBand(o, e.times, e.band, theory.expected,
-              {inOut(o, "ensemble.csv"), inOut(o, "ensemble.png"),
-               mode.name + ", " + std::to_string(o.runs) + " runs", mode.countLabel,
-               equilibriumCount(mode, N, theory.share)});
+    std::error_code ignored;
+    fs::create_directories(o.outDir, ignored);
+    const std::string csv = inOut(o, "ensemble.csv");
+    reportFile(writeCsv(csv,
+                        {"time_s", "mean", "sd", "min", "max", "theory", "small_v2",
+                         "small_v2_theory"},
+                        {e.times, e.band.mean, e.band.sd, e.band.min, e.band.max, theory.expected,
+                         e.smallMeanSquareSpeed, theory.smallMeanSquareSpeed}),
+               csv);
+    BandPicture picture{csv, inOut(o, "ensemble.png"),
+                        mode.name + ", " + std::to_string(o.runs) + " runs", mode.countLabel,
+                        equilibriumCount(mode, N, theory.share)};
+    picture.meanSquareSpeedPanel = true;
+    reportFile(drawPicture(inOut(o, "ensemble.gnuplot"), bandScript(picture), gnuplotPath()),
+               picture.pngPath);
 }
 
 template <class Mode>
 int runGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode)
 {
     const std::uint64_t frames = frameCount(o);
+    const Encounters encounters = o.alone ? Encounters::Alone : Encounters::Collide;
     const std::vector<GasRunResult> runs = runEnsemble<GasRunResult>(
         o.runs, jobCount(o), o.seed,
-        [&](std::uint32_t seed) { return runGas<Mode>(p, o.screen, frameRate, frames, seed); },
+        [&](std::uint32_t seed) {
+            return runGas<Mode>(p, o.screen, frameRate, frames, seed, encounters);
+        },
         progressBar(o.runs));
-    const GasEnsemble ensemble = reduceGasRuns(runs);
-    reportGasEnsemble(o, p, mode, ensemble, gasTheory(o, p, mode, ensemble.times));
+    const Vessel vessel(o.screen.width, o.screen.height, p.smallVolumeFraction, p.holeFraction);
+    const GasEnsemble ensemble = reduceGasRuns(runs, vessel);
+    reportGasEnsemble(o, p, mode, ensemble,
+                      gasTheory(vessel, p, mode, ensemble.times, encounters));
+    return 0;
+}
+
+// The hole's passing width for single discs, measured for both velocity
+// laws beside the model of the theory.
+int measurePassage(const EnsembleOptions& o, const ParameterValues& p)
+{
+    const Vessel vessel(o.screen.width, o.screen.height, p.smallVolumeFraction, p.holeFraction);
+    std::cout << "Passing width of the hole (" << number(vessel.holeWidth, 2) << " px drawn) for "
+              << "discs of radius " << p.particleRadius << ", speed " << p.speed << " px/frame, "
+              << o.passageLaunches << " launches per law, seed " << o.seed << '\n';
+    for (const Velocities law : {Velocities::SquareStart, Velocities::Relaxed}) {
+        const PassageWidth w =
+            measurePassageWidth(vessel, p.particleRadius, p.speed, law, o.passageLaunches, o.seed);
+        const DecayTheory model = decayTheory(vessel, p.particleRadius, p.speed, law);
+        row("velocities " + lawName(law) + ": measured",
+            withError(w.width, w.standardError, 2) + " px (" + std::to_string(w.undecided) +
+                " undecided); model " + number(model.room.holeWidth, 2) + " px");
+    }
     return 0;
 }
 
 int runDecayEnsemble(const EnsembleOptions& o, const ParameterValues& p)
 {
+    if (o.passageLaunches)
+        return measurePassage(o, p);
     return runGasEnsemble<DecayMode>(
         o, p, {"Decay", "decay constant", "particles in the small volume", true});
 }
 
 int runArrivalEnsemble(const EnsembleOptions& o, const ParameterValues& p)
 {
+    if (o.passageLaunches)
+        return measurePassage(o, p);
     return runGasEnsemble<ArrivalMode>(
         o, p, {"Arrivals", "arrival rate", "particles in the large volume", false});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -122,6 +123,12 @@ Reach withStepSlack(const Reach& reach, const Reach& slack)
 Reach squareStartStepSlack(double maxSpeed)
 {
     return {maxSpeed / 4, maxSpeed / (3 * sqrt2), 0};
+}
+
+Reach relaxedStepSlack(double maxSpeed)
+{
+    const double slack = maxSpeed / std::sqrt(6 * pi);
+    return {slack, slack, 0};
 }
 
 double squareStartMeanSpeed(double maxSpeed)
@@ -264,33 +271,90 @@ double telegraphSwitchingRate(const TelegraphBox& box, double radius, double spe
                          rayleighMeanSpeed(telegraphMeanSquareSpeed(speed, others)));
 }
 
-DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed)
+double partitionOutwardSpeed(double maxSpeed, Velocities velocities)
 {
-    const double startSpeed = isotropicOutwardSpeed(squareStartMeanSpeed(maxSpeed));
-    auto rate = [](const VesselRoom& room, double outwardSpeed) {
-        return escapeRate(room.holeWidth, outwardSpeed, room.smallArea + room.passageArea);
+    return velocities == Velocities::SquareStart
+               ? squareStartDiagonalOutwardSpeed(maxSpeed)
+               : isotropicOutwardSpeed(relaxedMeanSpeed(maxSpeed));
+}
+
+DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed,
+                        Velocities velocities)
+{
+    const double speed = partitionOutwardSpeed(maxSpeed, velocities);
+    auto rate = [speed](const VesselRoom& room) {
+        return escapeRate(room.holeWidth, speed, room.smallArea + room.passageArea);
     };
     DecayTheory theory;
+    theory.velocities = velocities;
+    theory.outwardSpeed = speed;
     const VesselRoom drawn = drawnRoom(vessel);
-    theory.drawn = rate(drawn, startSpeed);
+    theory.drawn = rate(drawn);
     const VesselRoom walls = vesselRoom(vessel, discReach(0));
-    theory.walls = escapeRate(drawn.holeWidth, startSpeed, walls.smallArea);
-    theory.discs = rate(vesselRoom(vessel, discReach(radius)), startSpeed);
-    theory.overlapTest = rate(vesselRoom(vessel, boundingSquareReach(radius)), startSpeed);
-    VesselRoom room = vesselRoom(
-        vessel, withStepSlack(boundingSquareReach(radius), squareStartStepSlack(maxSpeed)));
-    theory.frameStep = rate(room, startSpeed);
-
-    const double openWidth = room.holeWidth;
-    room.holeWidth = steppedHoleWidth(openWidth, vessel.wallThickness, maxSpeed,
-                                      Velocities::SquareStart);
-    theory.holeEnds = rate(room, startSpeed);
-    theory.velocities = rate(room, squareStartDiagonalOutwardSpeed(maxSpeed));
+    theory.walls = escapeRate(drawn.holeWidth, speed, walls.smallArea);
+    theory.discs = rate(vesselRoom(vessel, discReach(radius)));
+    theory.overlapTest = rate(vesselRoom(vessel, boundingSquareReach(radius)));
+    const Reach slack = velocities == Velocities::SquareStart ? squareStartStepSlack(maxSpeed)
+                                                              : relaxedStepSlack(maxSpeed);
+    VesselRoom room = vesselRoom(vessel, withStepSlack(boundingSquareReach(radius), slack));
+    theory.frameStep = rate(room);
+    room.holeWidth = steppedHoleWidth(room.holeWidth, vessel.wallThickness, maxSpeed, velocities);
+    theory.holeEnds = rate(room);
     theory.room = room;
-
-    VesselRoom relaxedRoom = room;
-    relaxedRoom.holeWidth =
-        steppedHoleWidth(openWidth, vessel.wallThickness, maxSpeed, Velocities::Relaxed);
-    theory.relaxed = rate(relaxedRoom, isotropicOutwardSpeed(relaxedMeanSpeed(maxSpeed)));
     return theory;
+}
+
+VelocityRegime velocityRegime(double particleCount, double room, double radius, double maxSpeed,
+                              double windowStart)
+{
+    VelocityRegime regime;
+    const double density = particleCount / room;
+    regime.meanFreePath = density > 0 && radius > 0 ? 1 / (sqrt2 * density * 4 * radius)
+                                                    : std::numeric_limits<double>::infinity();
+    regime.collisionTime = regime.meanFreePath / squareStartMeanSpeed(maxSpeed);
+    regime.collisions = windowStart / regime.collisionTime;
+    regime.unrelaxedShare = std::exp(-regime.collisions) * (1 + regime.collisions);
+    regime.law = regime.unrelaxedShare < 0.5 ? Velocities::Relaxed : Velocities::SquareStart;
+    return regime;
+}
+
+std::vector<CoolingPoint> effusionCooling(double particleCount, double meanSquareSpeed,
+                                          double escapeRate, double share,
+                                          const std::vector<double>& times)
+{
+    // The two volumes' discs and kinetic energies (in mean square speeds
+    // times discs), stepped with fourth-order Runge-Kutta.
+    struct State {
+        double n1, e1, n2, e2;
+    };
+    const double m0 = meanSquareSpeed;
+    const double back = share < 1 ? escapeRate * share / (1 - share) : 0;
+    auto slope = [&](const State& s) {
+        const double m1 = s.n1 > 0 ? s.e1 / s.n1 : m0;
+        const double m2 = s.n2 > 0 ? s.e2 / s.n2 : m0;
+        const double out = escapeRate * std::sqrt(std::max(0.0, m1 / m0)) * s.n1;
+        const double in = back * std::sqrt(std::max(0.0, m2 / m0)) * s.n2;
+        const double energy = 1.5 * (m2 * in - m1 * out);
+        return State{in - out, energy, out - in, -energy};
+    };
+    auto add = [](const State& s, const State& d, double h) {
+        return State{s.n1 + h * d.n1, s.e1 + h * d.e1, s.n2 + h * d.n2, s.e2 + h * d.e2};
+    };
+    State s{particleCount, particleCount * m0, 0, 0};
+    double now = 0;
+    std::vector<CoolingPoint> points;
+    for (const double until : times) {
+        while (now < until) {
+            const double h = std::min(0.25, until - now);
+            const State k1 = slope(s), k2 = slope(add(s, k1, h / 2)), k3 = slope(add(s, k2, h / 2)),
+                        k4 = slope(add(s, k3, h));
+            s = {s.n1 + h / 6 * (k1.n1 + 2 * k2.n1 + 2 * k3.n1 + k4.n1),
+                 s.e1 + h / 6 * (k1.e1 + 2 * k2.e1 + 2 * k3.e1 + k4.e1),
+                 s.n2 + h / 6 * (k1.n2 + 2 * k2.n2 + 2 * k3.n2 + k4.n2),
+                 s.e2 + h / 6 * (k1.e2 + 2 * k2.e2 + 2 * k3.e2 + k4.e2)};
+            now += h;
+        }
+        points.push_back({s.n1, s.n1 > 0 ? s.e1 / s.n1 : m0});
+    }
+    return points;
 }

@@ -3,6 +3,8 @@
 #include "TelegraphBox.h"
 #include "Vessel.h"
 
+#include <vector>
+
 // What kinetic theory expects of the gas: a dilute gas of point-like
 // particles with isotropic velocities leaves a volume of area A through a
 // hole of width h at the rate
@@ -36,10 +38,14 @@ Reach boundingSquareReach(double radius);
 // not moved (a face is thicker than a frame's step, so no disc slips past
 // its corner).
 Reach withStepSlack(const Reach& reach, const Reach& slack);
-// The mean of half the speed towards a face for velocity components uniform
-// in [-v, v]: v / 4 towards an axis-aligned face, v / (3 sqrt 2) towards a
-// turned one.
+// The depth of a frame's step at the faces: a disc that crosses the line of
+// contact at speed w towards a face stands once, somewhere in the step w past
+// it, before it is turned back, so the room grows by the mean of the positive
+// speed towards the face over all discs. For components uniform in [-v, v]:
+// v / 4 towards an axis-aligned face, v / (3 sqrt 2) towards a turned one;
+// for the Maxwell law of the same energy, v / sqrt(6 pi) towards any face.
 Reach squareStartStepSlack(double maxSpeed);
+Reach relaxedStepSlack(double maxSpeed);
 
 // Mean speed <|v|> when both components are uniform in [-v, v]:
 // v (sqrt 2 + ln(1 + sqrt 2)) / 3, about 0.765 v.
@@ -126,19 +132,59 @@ double telegraphMeanSquareSpeed(double speed, double otherCount);
 // The switching rate of the telegraph with relaxed (Maxwell) speeds, per frame.
 double telegraphSwitchingRate(const TelegraphBox& box, double radius, double speed);
 
-// The decay constant of the vessel (per frame), refined step by step: each
-// member adds one correction to the one before.
+// The speed with which a gas of this velocity law crosses the partition,
+// per unit of density and of hole width: the mean of the positive velocity
+// component along the partition's normal (turned by 45 degrees).
+double partitionOutwardSpeed(double maxSpeed, Velocities velocities);
+
+// The decay constant of the vessel (per frame) for one velocity law, refined
+// step by step: each member adds one correction to the one before, and every
+// step uses the law's outward speed through the partition.
 struct DecayTheory {
-    double drawn;          // the drawn square a^2 and hole h, <|v|> of the start
+    Velocities velocities;
+    double outwardSpeed;   // through the partition, px per frame
+    double drawn;          // the drawn square a^2 and hole h
     double walls;          // the room inside the walls, (a - 4t)^2
     double discs;          // room and hole for the centres of discs of radius r
     double overlapTest;    // the overlap test's square instead of the disc
-    double frameStep;      // faces met a frame late: a little more room
+    double frameStep;      // faces met somewhere in a frame's step: a little more room
     double holeEnds;       // discs turned back at the hole's ends by the frame step:
-                           // the dilute gas as the program moves it, the rate the
-                           // dilute limit is held to
-    double velocities;     // the start's square velocities through the turned hole
-    double relaxed;        // velocities relaxed to the Maxwell distribution instead
-    VesselRoom room;       // the room of the last two (start's velocities)
+                           // the dilute gas as the program moves it
+    VesselRoom room;       // the room of the last step
 };
-DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed);
+DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed,
+                        Velocities velocities);
+
+// Which velocity law the dilute theory takes in a time window. A disc meets
+// another after a mean free path, l = 1 / (sqrt 2 * n * 4r) with n the discs
+// per unit of room, and a collision time l / <|v|>. Up to the first collision
+// a disc keeps the start's square velocities; a few collisions relax them to
+// the Maxwell law. At the window's start a disc has had on average
+// `collisions` of them; the share with fewer than two (Poisson) is the part
+// of the gas the relaxed law does not yet describe.
+struct VelocityRegime {
+    double meanFreePath;     // px
+    double collisionTime;    // frames
+    double collisions;       // per disc by the window's start
+    double unrelaxedShare;   // with fewer than two collisions by then
+    Velocities law;          // Relaxed when most discs have collided twice
+};
+VelocityRegime velocityRegime(double particleCount, double room, double radius, double maxSpeed,
+                              double windowStart);
+
+// A relaxed gas that loses its fast discs first. Discs cross the hole at a
+// rate proportional to their speed, so those leaving carry, in two
+// dimensions, 3/2 of the mean square speed of the volume they leave
+// (<v^3>/<v> of the Maxwell law); collisions relax each volume again. With
+// the rates out of the small volume lambda sqrt(m1/m0) and back
+// lambda s/(1 - s) sqrt(m2/m0), m the mean square speeds, the two volumes
+// exchange discs and energy until both are back at m0 with the share s.
+// Without the discs that come back the small volume follows
+// N / (1 + lambda t / 4)^4 and m0 / (1 + lambda t / 4)^2.
+struct CoolingPoint {
+    double smallCount;
+    double smallMeanSquareSpeed;  // in the units of the start's
+};
+std::vector<CoolingPoint> effusionCooling(double particleCount, double meanSquareSpeed,
+                                          double escapeRate, double equilibriumShare,
+                                          const std::vector<double>& times);

@@ -42,6 +42,18 @@ TEST(EnsembleOptions, EveryOptionBeforeTheDemonstration)
     EXPECT_EQ(o.modeArguments, (std::vector<std::string>{"2", "5", "20", "0.4"}));
 }
 
+TEST(EnsembleOptions, DiscsAloneAndThePassageMeasurement)
+{
+    const ParsedOptions parsed = parseEnsembleOptions(
+        withProgram({"--alone", "--passage", "500", "1", "100", "1", "5", "0.2", "0.05"}));
+    ASSERT_EQ(parsed.action, ParsedOptions::Action::Run);
+    EXPECT_TRUE(parsed.options.alone);
+    EXPECT_EQ(parsed.options.passageLaunches, 500u);
+    const ParsedOptions usual = parseEnsembleOptions(withProgram({"1", "100", "1", "5", "0.2", "0.05"}));
+    EXPECT_FALSE(usual.options.alone);
+    EXPECT_EQ(usual.options.passageLaunches, 0u) << "the ensemble, not the passage";
+}
+
 TEST(EnsembleOptions, HelpStopsTheParsing)
 {
     EXPECT_EQ(parseEnsembleOptions(withProgram({"--help"})).action, ParsedOptions::Action::Help);
@@ -91,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NotANumberOfSeconds", optionThenMode({"--seconds", "nan"})},
                     RefusedCase{"SeedBeyond32Bits", optionThenMode({"--seed", "4294967296"})},
                     RefusedCase{"NoJobs", optionThenMode({"--jobs", "0"})},
+                    RefusedCase{"NoLaunches", optionThenMode({"--passage", "0"})},
                     RefusedCase{"ScreenWithoutHeight", optionThenMode({"--screen", "1920x"})},
                     RefusedCase{"ScreenOfZeroWidth", optionThenMode({"--screen", "0x1080"})},
                     RefusedCase{"ScreenWithoutX", optionThenMode({"--screen", "1920"})},

@@ -53,6 +53,21 @@ TEST_F(ReportFolder, GnuplotDrawsTheBandAndTheDwellHistogram)
                             GNUPLOT));
     EXPECT_TRUE(isPng(bandPng));
 
+    const fs::path speeds = dir / "speeds.csv";
+    ASSERT_TRUE(writeCsv(speeds.string(),
+                         {"time_s", "mean", "sd", "min", "max", "theory", "small_v2",
+                          "small_v2_theory"},
+                         {{0, 1, 2}, {100, 80, 65}, {0, 4, 5}, {100, 72, 55}, {100, 88, 74},
+                          {100, 82, 67}, {15000, 14700, 14400}, {15000, 14650, 14300}}));
+    const fs::path speedsPng = dir / "speeds.png";
+    BandPicture withSpeeds{speeds.string(), speedsPng.string(), "Decay", "count", 7};
+    withSpeeds.meanSquareSpeedPanel = true;
+    const std::string script = bandScript(withSpeeds);
+    EXPECT_NE(script.find("using 1:7"), std::string::npos);
+    EXPECT_NE(script.find("using 1:8"), std::string::npos);
+    EXPECT_TRUE(drawPicture((dir / "speeds.gnuplot").string(), script, GNUPLOT));
+    EXPECT_TRUE(isPng(speedsPng));
+
     const fs::path dwell = dir / "dwell.csv";
     ASSERT_TRUE(writeCsv(dwell.string(), {"from_s", "to_s", "left", "right", "expected"},
                          {{0, 1}, {1, 2}, {30, 10}, {28, 12}, {57, 21}}));

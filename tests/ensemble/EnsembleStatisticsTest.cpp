@@ -99,4 +99,28 @@ TEST(DwellHistogram, CountsEachBinAndSharesTheTotalByTheExponentialLaw)
     EXPECT_NEAR(h.expected[1] / h.expected[0], std::exp(-rate * width), 1e-12);
 }
 
+TEST(RatioOfSums, IsTheRatioOfTheTotalsWithTheRunsSpreadAsItsError)
+{
+    EXPECT_DOUBLE_EQ(ratioOfSums({2, 4}, {1, 2}).value, 2.0);
+    EXPECT_DOUBLE_EQ(ratioOfSums({2, 4}, {1, 2}).standardError, 0.0)
+        << "runs in the same ratio do not scatter";
+    // Runs of ratios 1 and 3 with equal weights: the ratio 2, and the
+    // standard error of the mean of two values 1 and 3, which is 1.
+    const Ratio r = ratioOfSums({1, 3}, {1, 1});
+    EXPECT_DOUBLE_EQ(r.value, 2.0);
+    EXPECT_NEAR(r.standardError, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(ratioOfSums({1}, {0}).value, 0.0) << "nothing to divide by";
+}
+
+TEST(BatchStandardError, IsTheSpreadOfTheBatchesOverTheRootOfTheirNumber)
+{
+    // Four runs of one tick; the quantity is the mean itself. Batches of two
+    // runs: means 1 and 3, spread sqrt 2, error sqrt 2 / sqrt 2 = 1.
+    const std::vector<std::vector<double>> series{{0}, {2}, {2}, {4}};
+    const auto first = [](const std::vector<double>& mean) { return mean[0]; };
+    EXPECT_NEAR(batchStandardError(series, 2, first), 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(batchStandardError(series, 1, first), 0.0) << "one batch has no spread";
+    EXPECT_DOUBLE_EQ(batchStandardError(series, 5, first), 0.0) << "more batches than runs";
+}
+
 }  // namespace

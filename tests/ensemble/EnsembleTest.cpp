@@ -133,6 +133,44 @@ TYPED_TEST(LikeTheWindow, CountsFitAndDeviationAreTheWindowThreads)
     }
 }
 
+// Discs alone in a vessel with a closed hole: nothing crosses the partition,
+// and the walls keep every speed, so the small volume's squared speeds stay
+// what they were at the start (to float rounding).
+TEST(GasRun, DiscsAloneBehindAClosedHoleKeepTheirSpeeds)
+{
+    const ParameterValues closed{200, 2.0f, 5.0f, 0.233333f, 0.0f};
+    const GasRunResult run =
+        runGas<DecayMode>(closed, screen, frameRate, 600, 4, Encounters::Alone);
+    ASSERT_EQ(run.smallSquareSpeeds.size(), 31u);
+    for (std::size_t i = 0; i < run.smallSquareSpeeds.size(); ++i) {
+        EXPECT_EQ(run.outwardCrossings[i], 0) << i;
+        EXPECT_EQ(run.smallCounts[i], 200u) << i;
+        EXPECT_NEAR(run.smallSquareSpeeds[i], run.smallSquareSpeeds[0],
+                    1e-5 * run.smallSquareSpeeds[0])
+            << i;
+        EXPECT_GT(run.interiorCounts[i], 0u) << i;
+        EXPECT_LT(run.interiorCounts[i], 200u) << i;
+    }
+    const GasRunResult met = runGas<DecayMode>(closed, screen, frameRate, 600, 4);
+    EXPECT_NE(met.smallSquareSpeeds.back(), run.smallSquareSpeeds.back())
+        << "discs that meet exchange speed";
+}
+
+// With an open hole the discs that cross the partition line, less those
+// that come back, are the discs that have left the counted room or are on
+// their way through its strip beyond the partition.
+TEST(GasRun, CrossingsOfThePartitionAreTheDiscsThatLeft)
+{
+    const ParameterValues open{200, 1.0f, 5.0f, 0.233333f, 0.2f};
+    const GasRunResult run = runGas<DecayMode>(open, screen, frameRate, 60, 6, Encounters::Alone);
+    std::int64_t crossed = 0;
+    for (const std::int64_t c : run.outwardCrossings)
+        crossed += c;
+    const auto left = static_cast<std::int64_t>(200 - run.counts.back());
+    EXPECT_GT(crossed, 0);
+    EXPECT_GE(crossed, left) << "a disc leaves the counted room only through the hole";
+}
+
 TEST(TelegraphRun, AClosedPartitionNeverChangesTheSide)
 {
     const TelegraphRunResult run = runTelegraph(telegraph(5.0f, 10.0f, 0.0f), screen, frameRate, 3000, 3);

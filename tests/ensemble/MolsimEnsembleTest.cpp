@@ -61,12 +61,31 @@ TEST_F(Runner, DecayTableCsvAndPicture)
     EXPECT_EQ(f.err, "") << "no progress bar when standard error is not a terminal";
     for (const char* line : {"decay constant as the window fits it", "runs never deviate",
                              "least-squares rate of the ensemble mean", "kinetic theory",
-                             "equilibrium count"})
+                             "mean free path", "The flow through the hole", "passing width",
+                             "equilibrium count", "mean square speed"})
         EXPECT_NE(f.out.find(line), std::string::npos) << line << "\n" << f.out;
     const std::string csv = readFile(out / "ensemble.csv");
-    EXPECT_EQ(csv.rfind("time_s,mean,sd,", 0), 0u);
+    EXPECT_EQ(csv.rfind("time_s,mean,sd,min,max,theory,small_v2,small_v2_theory\n", 0), 0u);
     EXPECT_EQ(lineCount(csv), 1u + 10u) << "a tick every 2/3 s from 0 to 6 s";
     EXPECT_TRUE(isPng(out / "ensemble.png"));
+}
+
+TEST_F(Runner, DiscsAloneAndThePassageOfSingleDiscs)
+{
+    const std::vector<std::string> decay{"1", "100", "1", "5", "0.233333", "0.1"};
+    std::vector<std::string> alone{"--alone", "--runs", "2", "--seconds", "2", "--out",
+                                   (dir / "alone").string()};
+    alone.insert(alone.end(), decay.begin(), decay.end());
+    const Finished a = run(alone);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_NE(a.out.find("discs alone"), std::string::npos) << a.out;
+
+    std::vector<std::string> passage{"--passage", "300"};
+    passage.insert(passage.end(), decay.begin(), decay.end());
+    const Finished p = run(passage);
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_NE(p.out.find("Passing width of the hole"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("relaxed (Maxwell): measured"), std::string::npos) << p.out;
 }
 
 TEST_F(Runner, TheSameSeedGivesTheSameNumbers)

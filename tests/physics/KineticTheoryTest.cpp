@@ -17,6 +17,7 @@ constexpr std::size_t samples = 200000;
 // [-v, v]) and of the Maxwell law with the same energy.
 struct SampledSpeeds {
     double squareMean = 0, squareDiagonalOutward = 0, maxwellMean = 0;
+    double squarePositiveX = 0, squarePositiveDiagonal = 0, maxwellPositive = 0;
 
     explicit SampledSpeeds(float v)
     {
@@ -27,11 +28,16 @@ struct SampledSpeeds {
             const double vx = component(engine), vy = component(engine);
             squareMean += std::hypot(vx, vy);
             squareDiagonalOutward += std::max(0.0, (vx + vy) / std::sqrt(2.0));
-            maxwellMean += std::hypot(maxwell(engine), maxwell(engine));
+            squarePositiveX += std::max(0.0, vx);
+            const double mx = maxwell(engine), my = maxwell(engine);
+            maxwellMean += std::hypot(mx, my);
+            maxwellPositive += std::max(0.0, mx);
         }
         squareMean /= samples;
         squareDiagonalOutward /= samples;
+        squarePositiveX /= samples;
         maxwellMean /= samples;
+        maxwellPositive /= samples;
     }
 };
 
@@ -46,6 +52,21 @@ TEST(KineticTheory, MeanSpeedsAreThoseOfTheVelocityLaws)
     EXPECT_LT(squareStartDiagonalOutwardSpeed(v),
               isotropicOutwardSpeed(squareStartMeanSpeed(v)))
         << "square velocities flow less through a turned hole than isotropic ones";
+}
+
+// The depth of a frame's step at a face is the mean positive speed towards it.
+TEST(KineticTheory, StepSlackIsTheMeanPositiveSpeedTowardsTheFace)
+{
+    const float v = 5;
+    const SampledSpeeds sampled(v);
+    EXPECT_NEAR(squareStartStepSlack(v).axisFaces, sampled.squarePositiveX,
+                0.005 * sampled.squarePositiveX);
+    EXPECT_NEAR(squareStartStepSlack(v).diagonalFaces, sampled.squareDiagonalOutward,
+                0.005 * sampled.squareDiagonalOutward);
+    EXPECT_NEAR(relaxedStepSlack(v).axisFaces, sampled.maxwellPositive,
+                0.005 * sampled.maxwellPositive);
+    EXPECT_NEAR(partitionOutwardSpeed(v, Velocities::Relaxed), sampled.maxwellPositive,
+                0.005 * sampled.maxwellPositive);
 }
 
 // The room for the centres, integrated by sampling points and asking the
@@ -131,6 +152,41 @@ TEST(ExpectedSmallCount, StartsAtNFallsAtLambdaAndSettlesAtTheShare)
     const double dt = 1e-6;
     EXPECT_NEAR((expectedSmallCount(n, lambda, share, dt) - n) / dt, -lambda * n, 1e-3);
     EXPECT_NEAR(expectedSmallCount(n, lambda, share, 1e4), share * n, 1e-9);
+}
+
+// Without the discs that come back, the small volume of a relaxed gas that
+// loses its fast discs first follows N / (1 + lambda t / 4)^4 and
+// m0 / (1 + lambda t / 4)^2; with them, both volumes settle at the start's
+// mean square speed and the share s, and the energy of the whole gas stays.
+TEST(EffusionCooling, FollowsTheClosedFormAndSettlesBack)
+{
+    const double n = 1000, m0 = 15000, lambda = 0.05;
+    const std::vector<double> times{0, 10, 40};
+    const auto alone = effusionCooling(n, m0, lambda, 0, times);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double x = 1 + lambda * times[i] / 4;
+        EXPECT_NEAR(alone[i].smallCount, n / std::pow(x, 4), 1e-6 * n) << times[i];
+        EXPECT_NEAR(alone[i].smallMeanSquareSpeed, m0 / (x * x), 1e-6 * m0) << times[i];
+    }
+    const double share = 0.1;
+    const auto both = effusionCooling(n, m0, lambda, share, {20, 3000});
+    EXPECT_LT(both[0].smallMeanSquareSpeed, m0) << "the fast discs left first";
+    EXPECT_GT(both[0].smallMeanSquareSpeed, effusionCooling(n, m0, lambda, 0, {20})[0]
+                                                .smallMeanSquareSpeed)
+        << "the discs that come back are warmer than those left behind";
+    EXPECT_NEAR(both[1].smallCount, share * n, 1e-3 * n);
+    EXPECT_NEAR(both[1].smallMeanSquareSpeed, m0, 1e-3 * m0);
+}
+
+TEST(VelocityRegime, ADiscThatMeetsOthersOftenIsRelaxed)
+{
+    // 100 discs of radius 1 in 44 500 px^2: a mean free path of 79 px.
+    const VelocityRegime dilute = velocityRegime(100, 44500, 1, 5, 40);
+    EXPECT_NEAR(dilute.meanFreePath, 44500 / (std::sqrt(2.0) * 100 * 4), 1e-9);
+    EXPECT_NEAR(dilute.collisions, 40 / (dilute.meanFreePath / squareStartMeanSpeed(5)), 1e-9);
+    EXPECT_EQ(dilute.law, Velocities::Relaxed);
+    EXPECT_EQ(velocityRegime(100, 44500, 0.01f, 5, 40).law, Velocities::SquareStart);
+    EXPECT_EQ(velocityRegime(0, 44500, 1, 5, 40).law, Velocities::SquareStart);
 }
 
 }  // namespace
