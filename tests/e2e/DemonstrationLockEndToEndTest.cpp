@@ -46,7 +46,10 @@ TEST_P(DemonstrationLockEndToEnd, ASecondStartIsRefusedUntilTheFirstRunEnds)
     Process first(runtime.dir(), simulationProgram, decay);
     ASSERT_TRUE(waitForWindow("Molsim_project", 60s)) << first.standardError();
     ASSERT_TRUE(recordsGrowBeyond(1)) << first.standardError();
-    const std::string script = readFile(runtime / "src/animation_part/gnuscript_mode1.txt");
+    // The refresher has written its script (anew at every refresh, so it can
+    // be caught empty for a moment).
+    EXPECT_TRUE(waitUntil(
+        [&] { return !readFile(runtime / "src/animation_part/gnuscript_mode1.txt").empty(); }, 60s));
 
     const std::string before = statistics();
     Process second(runtime.dir(), simulationProgram, decay);
@@ -61,7 +64,6 @@ TEST_P(DemonstrationLockEndToEnd, ASecondStartIsRefusedUntilTheFirstRunEnds)
     EXPECT_EQ(after.substr(0, before.size()), before);
     EXPECT_TRUE(recordsGrowBeyond(readLines(runtime / "src/animation_part/statistics.dat").size()));
     EXPECT_FALSE(first.waitForExit(0ms)) << "the first run goes on";
-    EXPECT_FALSE(script.empty());
 
     if (GetParam().ending == Ending::Back) {
         const WindowLayout layout = layoutOfRun(decay);

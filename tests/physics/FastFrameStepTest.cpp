@@ -59,7 +59,18 @@ struct GasCase {
     GasScenario::Parameters gas;
     unsigned seed;
     int frames;
+    // The sanitizer builds look for memory and undefined-behaviour faults,
+    // which the step meets in its first frames as in its last; equality
+    // over the whole length is the plain build's check. Under them the
+    // literal loops would take minutes, so they step this many frames.
+    int sanitizedFrames;
 };
+
+#ifdef MOLBOX_SANITIZED_BUILD
+int framesOf(const GasCase& c) { return c.sanitizedFrames; }
+#else
+int framesOf(const GasCase& c) { return c.frames; }
+#endif
 
 void PrintTo(const GasCase& c, std::ostream* out) { *out << c.name; }
 
@@ -69,22 +80,22 @@ TEST_P(FastFrameStepGas, EqualsTheLiteralStepToTheBit)
 {
     const GasCase& c = GetParam();
     const GasScenario gas(c.gas, c.seed);
-    expectSameSteps(gas.particles, gas.vessel, c.frames);
+    expectSameSteps(gas.particles, gas.vessel, framesOf(c));
 }
 
 // count, radius, speed, small volume, hole: what the launcher sends.
 INSTANTIATE_TEST_SUITE_P(
     LauncherGases, FastFrameStepGas,
     testing::Values(
-        GasCase{"DecayDefaults", {1000, 3, 5, 0.233333f, 0.04998f}, 1, 2000},
-        GasCase{"ArrivalDefaults", {1000, 6, 5, 0.5f, 0.04998f}, 2, 1000},
+        GasCase{"DecayDefaults", {1000, 3, 5, 0.233333f, 0.04998f}, 1, 2000, 400},
+        GasCase{"ArrivalDefaults", {1000, 6, 5, 0.5f, 0.04998f}, 2, 1000, 250},
         // The smallest volume with the largest radius the launcher lets
         // through for 1000 discs: twice as much disc area as start area.
-        GasCase{"DenseStart", {1000, 1.63636f, 5, 0.1f, 0.04998f}, 3, 2000},
+        GasCase{"DenseStart", {1000, 1.63636f, 5, 0.1f, 0.04998f}, 3, 2000, 400},
         // Beyond what the launcher sends: every disc overlaps dozens at start.
-        GasCase{"OverlappingStart", {1000, 10, 5, 0.1f, 0.1f}, 4, 1000},
-        GasCase{"SlowWideHole", {250, 3, 1.5f, 0.5f, 0.1f}, 5, 3000},
-        GasCase{"TenThousandDiscs", {10000, 1, 5, 0.5f, 0.04998f}, 6, 25}),
+        GasCase{"OverlappingStart", {1000, 10, 5, 0.1f, 0.1f}, 4, 1000, 250},
+        GasCase{"SlowWideHole", {250, 3, 1.5f, 0.5f, 0.1f}, 5, 3000, 1000},
+        GasCase{"TenThousandDiscs", {10000, 1, 5, 0.5f, 0.04998f}, 6, 25, 10}),
     [](const testing::TestParamInfo<GasCase>& info) { return std::string(info.param.name); });
 
 TEST(FastFrameStep, NoDiscAndOneDisc)
