@@ -84,14 +84,17 @@ configure() {
 #   loaded, that memory is seen to be reachable, and a real leak in it or in
 #   our code is still reported;
 # - the sanitizer runtime does not track dynamic thread-local storage
-#   (intercept_tls_get_addr=0). GCC 12's runtime works out where a loaded
-#   module's dynamic TLS block begins by a guess that does not always hold
-#   with glibc 2.36: now and then it records a bogus range for the main
-#   thread (seen: 0xeb5 to 0x800001fb7, after a Qt test whose plugins have
-#   TLS), and the leak check's tracer crashes reading it ("Tracer caught
-#   signal 11"). Those blocks are malloc'd by glibc and reachable through
-#   its own thread vector, which the check scans with the static TLS, so no
-#   root is lost (the launcher tests report no leak with it off).
+#   (intercept_tls_get_addr=0). GCC 12's runtime takes the 16 bytes before
+#   a dynamic TLS block that begins 16 bytes past a page boundary for the
+#   header glibc 2.19 put there; with glibc 2.36 under AddressSanitizer they
+#   are the allocator's chunk header, the runtime records a bogus range for
+#   the thread (seen: 0xeb5 to 0x800001fb7, after a Qt test whose plugins
+#   have TLS), and the leak check's tracer crashes reading it ("Tracer
+#   caught signal 11"). tests/sanitizers/dtls-tracer-crash/run.sh shows it
+#   with a program of 30 lines. Those blocks are malloc'd by glibc and
+#   reachable through its own thread vector, which the check scans with the
+#   static TLS, so no root is lost (the launcher tests report no leak with
+#   it off).
 sanitized_ctest() {
   local mesa_driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
   DBUS_SESSION_BUS_ADDRESS="disabled:" \
