@@ -208,9 +208,12 @@ void MolboxGUI::on_AnimationMenu_clicked()
     ui->stackedWidget->setCurrentIndex(PAGE_ANIMATIONS);
 }
 
+// The theory page opens at its top, also after a switch of language, which
+// puts the other language's page in the place the reader had scrolled to.
 void MolboxGUI::on_Theory_clicked()
 {
     ui->stackedWidget->setCurrentIndex(PAGE_THEORY);
+    ui->textBrowser_6->verticalScrollBar()->setValue(0);
 }
 
 void MolboxGUI::on_AboutButton_clicked()

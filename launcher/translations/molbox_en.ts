@@ -5,11 +5,11 @@
     <name>Launch</name>
     <message>
         <source>Выбор параметров</source>
-        <translation>Choosing the parameters</translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Вы выбрали некорректную для отображения конфигурацию, радиус изменен на </source>
-        <translation>These particles do not fit the small volume on this screen, so the radius has been changed to </translation>
+        <translation>These particles do not fit into the small volume on this screen, so the radius has been reduced to </translation>
     </message>
     <message>
         <source>Ок</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Запуск демонстрации</source>
-        <translation>Starting a demonstration</translation>
+        <translation>Launch</translation>
     </message>
     <message>
         <source>Не удалось запустить программу демонстрации %1.</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>Максимальная начальная скорость</source>
-        <translation>Maximum initial speed</translation>
+        <translation>Maximum initial speed (pixels per frame)</translation>
     </message>
     <message>
         <source>Размер малого объема</source>
-        <translation>Size of the small volume</translation>
+        <translation>Small volume (share of the screen height)</translation>
     </message>
     <message>
         <source>Диаметр отверстия</source>
-        <translation>Width of the hole</translation>
+        <translation>Hole width (share of the screen height)</translation>
     </message>
     <message>
         <source>Вы уверены, что хотите закрыть программу?</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Запуск демонстрации</source>
-        <translation>Starting a demonstration</translation>
+        <translation>Launch</translation>
     </message>
     <message>
         <source>Демонстрация уже запущена. Закройте её окно, чтобы начать новую.</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>Выбор анимации</source>
-        <translation>Choosing a demonstration</translation>
+        <translation>Launch</translation>
     </message>
     <message>
         <source>Вы не выбрали режим</source>
-        <translation>You have not chosen a demonstration.</translation>
+        <translation>No demonstration selected.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -49,6 +50,7 @@ private slots:
     void texts();
     void switchingBackRestoresEveryRussianTextExactly();
     void theoryPictureOfTheLanguage();
+    void theoryPageOpensAtItsTopAfterASwitch();
     void choiceRemembered_data();
     void choiceRemembered();
     void quitQuestion_data();
@@ -139,6 +141,24 @@ void TestLanguage::theoryPictureOfTheLanguage()
     QVERIFY(theory->toHtml().contains("src=\"theory_full_en.png\""));
 }
 
+// A reader who scrolled down the theory page and then switched the language
+// finds the other language's page at its top.
+void TestLanguage::theoryPageOpensAtItsTopAfterASwitch()
+{
+    auto *theory = window->child<QTextBrowser>("textBrowser_6");
+    theory->setSearchPaths({MOLBOX_LAUNCHER_PICTURES});
+    theory->reload();
+    window->click("Theory");
+    QScrollBar *scroll = theory->verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 0, GENEROUS_DEADLINE_MS);
+    scroll->setValue(scroll->maximum());
+    window->click("BackFromTheory");
+    QVERIFY(window->chooseLanguage("en"));
+    window->click("Theory");
+    QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 0, GENEROUS_DEADLINE_MS);
+    QCOMPARE(scroll->value(), 0);
+}
+
 void TestLanguage::choiceRemembered_data()
 {
     QTest::addColumn<QString>("language");
@@ -204,8 +224,8 @@ void TestLanguage::noModeWarning_data()
     QTest::addColumn<QString>("button");
     QTest::newRow("Russian") << "ru" << QString::fromUtf8("Выбор анимации")
                              << QString::fromUtf8("Вы не выбрали режим") << QString::fromUtf8("Ок");
-    QTest::newRow("English") << "en" << "Choosing a demonstration"
-                             << "You have not chosen a demonstration." << "OK";
+    QTest::newRow("English") << "en" << "Launch"
+                             << "No demonstration selected." << "OK";
 }
 
 void TestLanguage::noModeWarning()

@@ -533,11 +533,11 @@ void TestLaunch::englishMessages_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::newRow("radius corrected")
-        << 1 << false << "Choosing the parameters"
-        << "These particles do not fit the small volume on this screen, so the radius has been "
-           "changed to 2.18182";
+        << 1 << false << "Parameters"
+        << "These particles do not fit into the small volume on this screen, so the radius has "
+           "been reduced to 2.18182";
     QTest::newRow("demonstration running")
-        << 2 << true << "Starting a demonstration"
+        << 2 << true << "Launch"
         << "A demonstration is already running. Close its window to start a new one.";
 }
 
