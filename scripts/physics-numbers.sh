@@ -6,6 +6,8 @@
 # Results go to out/physics/; the whole output also to out/physics/numbers.txt.
 #
 #   bash scripts/physics-numbers.sh
+#   MOLBOX_SEED_SWEEP="2 3 5" bash scripts/physics-numbers.sh   # and the validation
+#                                                               # tests for these first seeds
 #
 # Needs the build (bash scripts/build.sh or cmake --build build).
 set -euo pipefail
@@ -57,6 +59,18 @@ run decay-points --runs 2000 --seconds 6 1 100 0.01 5 0.233333 0.04998
 echo "== The validation tests (first seed ${MOLBOX_FIRST_SEED:-1})"
 "$build/tests/ensemble/PhysicsValidationTest" --gtest_output="xml:$out/validation.xml"
 grep -o 'name="[a-z_]*" value="[^"]*"' "$out/validation.xml"
+
+# MOLBOX_SEED_SWEEP="K1 K2 ...": the validation tests again for each of these
+# first seeds (about 40 s each), one XML file and a line of results per seed.
+for k in ${MOLBOX_SEED_SWEEP:-}; do
+  started_seed=$(date +%s)
+  status=passed
+  MOLBOX_FIRST_SEED=$k "$build/tests/ensemble/PhysicsValidationTest" \
+    --gtest_output="xml:$out/validation-seed-$k.xml" >/dev/null 2>&1 || status=FAILED
+  echo "== first seed $k: $status in $(( $(date +%s) - started_seed )) s:" \
+    $(grep -o 'name="\(measured\|expected\|budget\|measured_rate\|ks_distance\)" value="[^"]*"' \
+      "$out/validation-seed-$k.xml" | sed 's/name="\([a-z_]*\)" value="\([^"]*\)"/\1=\2/')
+done
 
 echo "== Speed: 40 runs of 60 s at the decay defaults, beside the frame step benchmark"
 "$build/bench/MolsimBenchmarks" --benchmark_filter='FastFrameStep/1000' --benchmark_repetitions=3 \

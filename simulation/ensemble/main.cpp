@@ -290,6 +290,19 @@ void reportFlow(const GasFlow& f, const GasTheory& theory)
     row("  room (counted discs per interior density)",
         withError(f.room.value, f.room.standardError, 0) + " px^2   theory " +
             number(t.room.smallArea + t.room.passageArea, 0) + " px^2");
+    // The gas missing in the directions that look back at the hole: the
+    // room's square for centres, the interior as the gauge takes it.
+    const double side = std::sqrt(t.room.smallArea), w = t.room.holeWidth;
+    const double all = holeViewShare(side, w, 0, side, 1e-3, side);
+    const double interior = holeViewShare(side, w, PartitionGauge::sideClearance,
+                                          side - PartitionGauge::sideClearance,
+                                          PartitionGauge::partitionClearance,
+                                          side - PartitionGauge::sideClearance);
+    row("  directions that look back at the hole: room; interior",
+        number(100 * all, 1) + " %; " + number(100 * interior, 1) + " % (estimate: rate " +
+            number(100 * (1 / (1 - all) - 1), 1) + " %, flow per density " +
+            number(100 * (1 / (1 - interior) - 1), 1) + " %, room " +
+            number(100 * ((1 - all) / (1 - interior) - 1), 1) + " %)");
 }
 
 void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode,

@@ -318,6 +318,21 @@ VelocityRegime velocityRegime(double particleCount, double room, double radius, 
     return regime;
 }
 
+double holeViewShare(double side, double holeWidth, double alongFrom, double alongTo,
+                     double depthFrom, double depthTo)
+{
+    constexpr int cells = 400;
+    const double left = side / 2 - holeWidth / 2, right = side / 2 + holeWidth / 2;
+    double sum = 0;
+    for (int i = 0; i < cells; ++i)
+        for (int j = 0; j < cells; ++j) {
+            const double x = alongFrom + (alongTo - alongFrom) * (i + 0.5) / cells;
+            const double z = depthFrom + (depthTo - depthFrom) * (j + 0.5) / cells;
+            sum += std::fabs(std::atan2(z, left - x) - std::atan2(z, right - x)) / (2 * pi);
+        }
+    return sum / (double(cells) * cells);
+}
+
 std::vector<CoolingPoint> effusionCooling(double particleCount, double meanSquareSpeed,
                                           double escapeRate, double share,
                                           const std::vector<double>& times)

@@ -172,6 +172,17 @@ struct VelocityRegime {
 VelocityRegime velocityRegime(double particleCount, double room, double radius, double maxSpeed,
                               double windowStart);
 
+// The discs that would come back out of the hole. A disc whose path, traced
+// back, leaves through the hole came from the large volume, which is nearly
+// empty early on: at a point of the small volume the directions that look
+// back at the hole are missing. The share of them, 1/(2 pi) times the angle
+// the hole spans, averaged over a rectangle of a square room of side `side`
+// with the hole of width `holeWidth` in the middle of the side at depth 0
+// (along the side from `alongFrom` to `alongTo`, depth from `depthFrom` to
+// `depthTo`). An estimate for discs that never meet.
+double holeViewShare(double side, double holeWidth, double alongFrom, double alongTo,
+                     double depthFrom, double depthTo);
+
 // A relaxed gas that loses its fast discs first. Discs cross the hole at a
 // rate proportional to their speed, so those leaving carry, in two
 // dimensions, 3/2 of the mean square speed of the volume they leave

@@ -121,9 +121,11 @@ TEST(Validation, AfterRelaxationTheSpeedsFollowTheRayleighLaw)
     DenseGas gas(closedHole, 12);
     // The Kolmogorov-Smirnov critical distance at the level 1e-4, so that a
     // relaxed gas fails one seed in ten thousand; the start's square law lies
-    // 0.139 from the Rayleigh law, twice the critical distance.
+    // 0.14 from the Rayleigh law, twice the critical distance.
     const double critical = 2.225 / std::sqrt(double(gas.particles.size()));
-    EXPECT_GT(rayleighDistance(gas.particles), critical)
+    const double startDistance = rayleighDistance(gas.particles);
+    RecordProperty("ks_distance_start", shown(startDistance));
+    EXPECT_GT(startDistance, critical)
         << "the start's square velocities are not yet Maxwell's: the test must see it";
     for (int frame = 0; frame < 300; ++frame)
         stepGas(gas.particles, gas.vessel);

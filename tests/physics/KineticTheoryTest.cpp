@@ -178,6 +178,16 @@ TEST(EffusionCooling, FollowsTheClosedFormAndSettlesBack)
     EXPECT_NEAR(both[1].smallMeanSquareSpeed, m0, 1e-3 * m0);
 }
 
+// On the hole's line, in front of the hole, half the directions look back at
+// it; far away the hole spans an angle of about its width over the distance.
+TEST(HoleViewShare, IsHalfAtTheHoleAndTheAngleOverTwoPiFarAway)
+{
+    EXPECT_NEAR(holeViewShare(200, 40, 99, 101, 0.001, 0.01), 0.5, 0.01);
+    const double far = holeViewShare(20000, 40, 9999, 10001, 999, 1001);
+    EXPECT_NEAR(far, 40.0 / 1000 / (2 * std::acos(-1.0)), 1e-4);
+    EXPECT_EQ(holeViewShare(200, 0, 0, 200, 1, 200), 0.0);
+}
+
 TEST(VelocityRegime, ADiscThatMeetsOthersOftenIsRelaxed)
 {
     // 100 discs of radius 1 in 44 500 px^2: a mean free path of 79 px.
