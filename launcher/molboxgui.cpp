@@ -144,13 +144,15 @@ void MolboxGUI::sizeToScreen()
         w->setFixedWidth(new_width);
     ui->label_3->setFixedHeight(static_cast<int>(new_width / PHOTO_SCALE));
 
-    QList<QWidget *> thirdWidth = {
+    const QList<QWidget *> thirdWidth = {
         ui->ParticleCountLabelLeft, ui->ParticleRadiusLabelLeft,
         ui->ParticleMaxVelocityLabelLeft, ui->SmallVolumeLabelLeft, ui->HoleSizeLabelLeft};
-    for (const Demonstration &d : demonstrations)
-        thirdWidth << DemonstrationButton(ui, d);
     for (QWidget *w : thirdWidth)
         w->setFixedWidth(new_width / 3);
+    // The demonstrations' buttons stand in two columns that share the row's
+    // width, as the rows below them do.
+    for (const Demonstration &d : demonstrations)
+        DemonstrationButton(ui, d)->setFixedWidth(new_width / 2);
     WidenModeButtonsToTexts(ui);
     SizeDisplaysToLabels(ui);
 
@@ -271,6 +273,11 @@ void MolboxGUI::on_SelectedAnimation2_clicked()
 void MolboxGUI::on_SelectedAnimation3_clicked()
 {
     chooseDemonstration(3);
+}
+
+void MolboxGUI::on_SelectedAnimation4_clicked()
+{
+    chooseDemonstration(4);
 }
 
 void MolboxGUI::on_ParticleCountSlider_valueChanged(int value)

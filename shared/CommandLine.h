@@ -13,6 +13,7 @@
 //   Molsim_project 1 particleCount particleRadius maxInitialSpeed smallVolumeFraction holeFraction
 //   Molsim_project 2 particleRadius speed holeFraction
 //   Molsim_project 3 particleCount particleRadius maxInitialSpeed smallVolumeFraction holeFraction
+//   Molsim_project 4 particleCount particleRadius maxInitialSpeed
 //
 // Numbers are read as std::stoi and std::stof read them: leading blanks are
 // skipped and the longest valid prefix is taken (" 01" is 1, "10.7" as a

@@ -37,16 +37,25 @@ inline constexpr Argument argument(Parameter parameter, const char* name, Slider
     return {parameter, name, range, defaultValue, Check::None, ""};
 }
 
+// The gas in the whole vessel: count, radius and speed.
+inline constexpr std::array<Argument, maxArguments> fillArguments(double count, double radius,
+                                                                 double speed)
+{
+    return {demonstrationTable::count(count),
+            argument(Parameter::Radius, "particleRadius", gasRadiusRange, radius),
+            argument(Parameter::Speed, "maxInitialSpeed", gasSpeedRange, speed)};
+}
+
 // The gas in the vessel: count, radius, speed, small volume and hole.
 inline constexpr std::array<Argument, maxArguments> gasArguments(double count, double radius,
                                                                 double speed, double smallVolume,
                                                                 double hole)
 {
-    return {demonstrationTable::count(count),
-            argument(Parameter::Radius, "particleRadius", gasRadiusRange, radius),
-            argument(Parameter::Speed, "maxInitialSpeed", gasSpeedRange, speed),
-            argument(Parameter::SmallVolume, "smallVolumeFraction", smallVolumeRange, smallVolume),
-            argument(Parameter::Hole, "holeFraction", gasHoleRange, hole)};
+    std::array<Argument, maxArguments> arguments = fillArguments(count, radius, speed);
+    arguments[3] = argument(Parameter::SmallVolume, "smallVolumeFraction", smallVolumeRange,
+                            smallVolume);
+    arguments[4] = argument(Parameter::Hole, "holeFraction", gasHoleRange, hole);
+    return arguments;
 }
 
 inline constexpr Texts seconds{"Время, с", "Time, s"};
@@ -101,6 +110,20 @@ inline constexpr Demonstration demonstrations[] = {
        "Number of particles in the\n\tlarge volume against time"},
       {"Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ",
        "Approximate time after which\nthe plot stops looking\nlinear: "}}},
+    {4,
+     {"Распределение скоростей", "Speed distribution"},
+     demonstrationTable::fillArguments(1000.0, 3.0, 5.0),
+     3,
+     FitCheck::None,
+     "./src/animation_part/statistics_mode4.dat",
+     "./src/animation_part/gnuscript_mode4.txt",
+     {{"Режим 4", "Mode 4"},
+      {"Скорость, пикселей в секунду", "Speed, pixels per second"},
+      {"Доля частиц на единицу скорости", "Share of discs per unit of speed"},
+      {"Скорости в начале (серые) и сейчас\n\t(синие), закон Максвелла (красный)",
+       "Speeds at the start (grey) and now\n\t(blue), Maxwell's law (red)"},
+      {"Время, после которого скорости\nподчиняются закону Максвелла: ",
+       "Time after which the speeds\nfollow Maxwell's law: "}}},
 };
 inline constexpr std::size_t demonstrationCount = std::size(demonstrations);
 

@@ -8,6 +8,7 @@
 #include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
 #include "PoissonAnimation.h"
+#include "SpeedAnimation.h"
 #include "TelegraphAnimation.h"
 #include "WindowSystem.h"
 
@@ -59,6 +60,13 @@ int runTelegraphAnimation(const ParameterValues& p, Language language,
     return runAnimation(animation, lock);
 }
 
+int runSpeedAnimation(const ParameterValues& p, Language language, const DemonstrationLock& lock)
+{
+    SpeedAnimation animation(primaryMonitor(), frameRate, p.particleCount, p.particleRadius,
+                             p.speed, language);
+    return runAnimation(animation, lock);
+}
+
 // What each demonstration of the table runs, in the table's order.
 struct Run {
     int number;
@@ -68,6 +76,7 @@ constexpr Run runs[] = {
     {1, runGasAnimation<AtomDecayAnimation>},
     {2, runTelegraphAnimation},
     {3, runGasAnimation<PoissonAnimation>},
+    {4, runSpeedAnimation},
 };
 
 static_assert(coversTheTable(runs), "every demonstration of the table needs its run here");

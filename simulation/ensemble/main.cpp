@@ -16,6 +16,8 @@
 #include "KineticTheory.h"
 #include "PartitionGauge.h"
 #include "PassageProbe.h"
+#include "SpeedRun.h"
+#include "SpeedTick.h"
 #include "TelegraphRun.h"
 
 #include <cmath>
@@ -515,6 +517,62 @@ int runTelegraphEnsemble(const EnsembleOptions& o, const ParameterValues& p)
     return 0;
 }
 
+// What the speed demonstration's runs show together: the window's agreement
+// time, and the relaxation of the mean fourth moment ratio, whose time is
+// set by the collisions alone and scales with the mean free time.
+void reportSpeedEnsemble(const EnsembleOptions& o, const ParameterValues& p,
+                         const std::vector<SpeedRunResult>& runs)
+{
+    std::vector<double> agreements, meanFreeTimes;
+    std::vector<std::vector<double>> moments;
+    for (const SpeedRunResult& r : runs) {
+        if (r.agreementTime)
+            agreements.push_back(*r.agreementTime);
+        meanFreeTimes.push_back(r.meanFreeTime);
+        moments.push_back(r.fourthMoments);
+    }
+    const TickBand band = tickBand(moments);
+    const std::vector<double> times = tickTimes(band.mean.size(), countingPeriod);
+    const double target = equilibriumFourthMomentRatio(p.particleCount);
+    const RelaxationEstimate relaxation = fourthMomentRelaxation(runs, times, target);
+    const double tau = meanAndSpread(meanFreeTimes).mean;
+
+    header(o, "Speed distribution");
+    const std::string neverAgree = std::to_string(runs.size() - agreements.size()) + " of " +
+                                   std::to_string(runs.size()) + " runs never agree";
+    const MeanAndSpread agreement = meanAndSpread(agreements);
+    row("time at which the window finds Maxwell's law (KS, 1 %)",
+        agreements.empty() ? neverAgree
+                           : meanSd(agreement, 2) + " s (" + neverAgree + ")");
+    row("relaxation time of <v^4>/<v^2>^2 (1/e), ensemble mean",
+        relaxation.time < 0 ? "not reached"
+                            : number(relaxation.time, 3) + " ± " +
+                                  number(relaxation.standardError, 3) + " s");
+    row("mean free time, kinetic theory (Enskog)", number(tau, 4) + " s");
+    if (relaxation.time >= 0)
+        row("relaxation time / mean free time", number(relaxation.time / tau, 3));
+    if (!agreements.empty())
+        row("agreement time / mean free time", number(agreement.mean / tau, 3));
+    row("<v^4>/<v^2>^2 at the start; at equilibrium for N discs",
+        number(band.mean.empty() ? 0 : band.mean.front(), 4) + "; " + number(target, 4));
+
+    writeBand(o, times, band, std::vector<double>(times.size(), target),
+              {inOut(o, "ensemble.csv"), inOut(o, "ensemble.png"),
+               "Speed distribution, " + std::to_string(o.runs) + " runs",
+               "<v^4> / <v^2>^2", target});
+}
+
+int runSpeedEnsemble(const EnsembleOptions& o, const ParameterValues& p)
+{
+    const std::uint64_t frames = frameCount(o);
+    const std::vector<SpeedRunResult> runs = runEnsemble<SpeedRunResult>(
+        o.runs, jobCount(o), o.seed,
+        [&](std::uint32_t seed) { return runSpeed(p, o.screen, frameRate, frames, seed); },
+        progressBar(o.runs));
+    reportSpeedEnsemble(o, p, runs);
+    return 0;
+}
+
 // What each demonstration of the table runs, in the table's order.
 struct EnsembleRun {
     int number;
@@ -524,6 +582,7 @@ constexpr EnsembleRun ensembleRuns[] = {
     {1, runDecayEnsemble},
     {2, runTelegraphEnsemble},
     {3, runArrivalEnsemble},
+    {4, runSpeedEnsemble},
 };
 static_assert(coversTheTable(ensembleRuns),
               "every demonstration of the table needs its ensemble run here");

@@ -6,6 +6,7 @@
 #include "TickValues.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <iomanip>
 #include <locale>
@@ -31,6 +32,16 @@ struct CountingState {
 // the fifth whole second.
 inline constexpr std::uint64_t countingPeriod = 20;
 inline constexpr std::uint64_t fitSecond = 5;
+
+// The frames between counting ticks at which the plot texture is bound.
+inline bool isPlotBindingFrame(std::uint64_t frame)
+{
+    const std::uint64_t phase = frame % countingPeriod;
+    return phase == 5 || phase == 15;
+}
+
+// How often the plot of a demonstration that counts on these ticks is redrawn.
+inline constexpr std::chrono::milliseconds gasRefreshPeriod{500};
 
 // "12.3 секунд" ("12.3 s"): the time with one decimal.
 inline std::string deviationTimeText(float time, Language language = Language::Russian)

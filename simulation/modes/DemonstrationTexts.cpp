@@ -8,9 +8,10 @@
 namespace {
 
 const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}, " секунд",
-                                 "Для графика нужна программа gnuplot"};
+                                 "Для графика нужна программа gnuplot",
+                                 "Среднее время свободного пробега: "};
 const DemonstrationTexts english{Language::English, {"Back", "Pause"}, " s",
-                                 "The plot needs the program gnuplot"};
+                                 "The plot needs the program gnuplot", "Mean free time: "};
 
 const char* inLanguage(const Texts& texts, Language language)
 {

@@ -29,6 +29,7 @@ struct DemonstrationTexts {
     ButtonTexts buttons;
     std::string seconds;  // after the deviation time: "12.3 секунд"
     std::string gnuplotMissing;  // in the plot area when no gnuplot is found
+    std::string meanFreeTime;    // before the speed demonstration's mean free time
 };
 
 const DemonstrationTexts& demonstrationTexts(Language language);

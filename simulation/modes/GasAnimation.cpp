@@ -11,26 +11,6 @@
 #include <iostream>
 #include <random>
 
-namespace {
-
-const std::chrono::milliseconds refreshPeriod{500};
-
-// The frames between counting ticks at which the plot texture is bound.
-bool isBindingFrame(std::uint64_t frame)
-{
-    const std::uint64_t phase = frame % countingPeriod;
-    return phase == 5 || phase == 15;
-}
-
-sf::RectangleShape whiteCopy(const sf::RectangleShape& shape)
-{
-    sf::RectangleShape copy = shape;
-    copy.setFillColor(sf::Color::White);
-    return copy;
-}
-
-}  // namespace
-
 sf::Vector2f gasPlotAreaPosition(const Vessel& vessel, float screenHeight)
 {
     const float rightWallX = vessel.walls[Vessel::largeRightWall].shape.getPosition().x;
@@ -47,8 +27,7 @@ GasAnimation<Mode>::GasAnimation(const MonitorArea& monitor, std::size_t frameRa
       vessel(monitor.width, monitor.height, smallVolumeFraction, holeFraction),
       window(monitor, Mode::number, language,
              gasPlotAreaPosition(vessel, static_cast<float>(monitor.height)), gasLabelOffsets),
-      largeVolumeUnderlay(whiteCopy(vessel.largeVolumeShape)),
-      smallVolumeUnderlay(whiteCopy(vessel.smallVolumeShape))
+      overlays(vessel)
 {
     // The program's promised first line on standard output: the desktop
     // height, a blank and the width. Keep it as it is.
@@ -92,7 +71,7 @@ void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
         if (counting.deviationShown && !wasShown)
             deviationTime.setString(fromUtf8(counting.deviationTime));
     }
-    if (isBindingFrame(frame))
+    if (isPlotBindingFrame(frame))
         window.bindPlot(run);
     stepGas(particles, vessel);
 }
@@ -100,17 +79,8 @@ void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
 template <class Mode>
 void GasAnimation<Mode>::drawFrame(sf::RenderWindow& target)
 {
-    window.clear(target);
-    target.draw(largeVolumeUnderlay);
-    target.draw(vessel.largeVolumeShape);
-    target.draw(smallVolumeUnderlay);
-    target.draw(vessel.smallVolumeShape);
-    window.drawPanel(target);
-    window.drawDiscsAndWalls(target, particles, vessel.walls);
-    window.drawPlot(target, run);
-    target.draw(deviationCaption);
-    target.draw(deviationTime);
-    window.drawControlsAndShow(target);
+    drawVesselFrame(target, window, overlays, vessel, particles, run,
+                    {&deviationCaption, &deviationTime});
 }
 
 template <class Mode>
@@ -122,7 +92,7 @@ void GasAnimation<Mode>::refreshPlot()
             return Mode::script(particleCount, counting.lastCount, run.frameCounter,
                                 run.frameRate, counting.fittedCoefficient);
         },
-        refreshPeriod);
+        gasRefreshPeriod);
 }
 
 template class GasAnimation<DecayMode>;

@@ -10,6 +10,7 @@
 #include "RunControl.h"
 #include "StatisticsFile.h"
 #include "Vessel.h"
+#include "VesselOverlays.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -52,9 +53,7 @@ private:
     DemonstrationWindow window;
     sf::Text deviationCaption;
     sf::Text deviationTime;
-    // The overlays are opaque: each tint is laid over white.
-    sf::RectangleShape largeVolumeUnderlay;
-    sf::RectangleShape smallVolumeUnderlay;
+    VesselOverlays overlays;
 
     // Its files, named in the demonstration table.
     const std::string statisticsPath = demonstration(Mode::number).statisticsPath;

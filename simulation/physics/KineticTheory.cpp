@@ -271,6 +271,26 @@ double telegraphSwitchingRate(const TelegraphBox& box, double radius, double spe
                          rayleighMeanSpeed(telegraphMeanSquareSpeed(speed, others)));
 }
 
+double enskogContactFactor(double coveredShare)
+{
+    return (1 - 7 * coveredShare / 16) / squared(1 - coveredShare);
+}
+
+double meanFreeTime(double particleCount, double area, double radius, double meanSquareSpeed)
+{
+    const double density = particleCount / area;
+    const double coveredShare = particleCount * pi * radius * radius / area;
+    const double collisionRate = sqrt2 * density * 2 * radius *
+                                 rayleighMeanSpeed(meanSquareSpeed) *
+                                 enskogContactFactor(coveredShare);
+    return 1 / collisionRate;
+}
+
+double vesselFillArea(const Vessel& vessel, double radius)
+{
+    return vesselRoom(vessel, discReach(radius)).totalArea();
+}
+
 double partitionOutwardSpeed(double maxSpeed, Velocities velocities)
 {
     return velocities == Velocities::SquareStart

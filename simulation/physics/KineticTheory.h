@@ -132,6 +132,23 @@ double telegraphMeanSquareSpeed(double speed, double otherCount);
 // The switching rate of the telegraph with relaxed (Maxwell) speeds, per frame.
 double telegraphSwitchingRate(const TelegraphBox& box, double radius, double speed);
 
+// The mean free time of N discs of radius r in the area A that their
+// centres have, with Maxwell's speeds of mean square M: a disc sweeps the
+// width sigma = 2r at the mean relative speed sqrt(2) <|v|>, <|v|> =
+// sqrt(pi M / 4), through a density n = N / A of others, so
+//
+//     tau = 1 / (sqrt(2) n sigma <|v|> chi),
+//
+// chi being Enskog's factor, the rate of contacts that crowding adds in a
+// dense gas: for discs (Henderson) chi = (1 - 7 eta / 16) / (1 - eta)^2,
+// eta = N pi r^2 / A the covered share of the area. In frames when M is in
+// pixels per frame squared.
+double enskogContactFactor(double coveredShare);
+double meanFreeTime(double particleCount, double area, double radius, double meanSquareSpeed);
+// The area the centres of discs of radius r have in the whole vessel, both
+// volumes and the passage.
+double vesselFillArea(const Vessel& vessel, double radius);
+
 // The speed with which a gas of this velocity law crosses the partition,
 // per unit of density and of hole width: the mean of the positive velocity
 // component along the partition's normal (turned by 45 degrees).

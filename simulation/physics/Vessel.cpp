@@ -1,5 +1,6 @@
 #include "Vessel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -121,12 +122,53 @@ void Vessel::buildOverlays()
     smallVolumeShape.setFillColor(smallVolumeTint);
 }
 
+namespace {
+
+bool inRegion(const Vessel::Region& r, float sum, float difference)
+{
+    return r.sumMin <= sum && sum <= r.sumMax && r.differenceMin <= difference &&
+           difference <= r.differenceMax;
+}
+
+// How far from a face the filling start keeps a disc's centre, beyond its
+// reach as the overlap test sees it: a disc touching a face counts as
+// overlapping it.
+constexpr float fillClearance = 1.0f;
+
+// The large volume's inside: the square less its walls (2t thick), the
+// disc's radius and the clearance all round.
+sf::FloatRect largeVolumeInside(const Vessel& v, float particleRadius)
+{
+    const sf::Vector2f corner = v.largeVolumeShape.getPosition();
+    const float inset = 2 * v.wallThickness + particleRadius + fillClearance;
+    const float side = v.largeVolumeSide - 2 * inset;
+    return {corner.x + inset, corner.y + inset, side, side};
+}
+
+// The small square's drawn sides moved outwards by `distance` (inwards when
+// it is negative), in the rotated coordinates.
+Vessel::Region smallSquareMoved(const Vessel& v, double distance)
+{
+    const double x0 = v.marginX, y0 = v.marginY, a = v.smallVolumeSide;
+    const double shift = sqrt2 * distance;
+    return {static_cast<float>(x0 + y0 + a / sqrt2 - shift),
+            static_cast<float>(x0 + y0 + 3 * a / sqrt2 + shift),
+            static_cast<float>(x0 - y0 - a / sqrt2 - shift),
+            static_cast<float>(x0 - y0 + a / sqrt2 + shift)};
+}
+
+// A disc's bounding square reaches r sqrt 2 towards the small square's
+// turned faces, which lie inside its drawn sides, 2t deep.
+double turnedReach(float particleRadius)
+{
+    return sqrt2 * particleRadius + fillClearance;
+}
+
+}  // namespace
+
 bool Vessel::inSmallVolume(sf::Vector2f p) const
 {
-    const float sum = p.x + p.y;
-    const float difference = p.x - p.y;
-    return membership_.sumMin <= sum && sum <= membership_.sumMax &&
-           membership_.differenceMin <= difference && difference <= membership_.differenceMax;
+    return inRegion(membership_, p.x + p.y, p.x - p.y);
 }
 
 std::size_t Vessel::countInSmallVolume(const std::vector<Particle>& particles) const
@@ -148,6 +190,30 @@ Vessel::Region Vessel::startRegion(float particleRadius) const
     const double d2 = x0 - y0 + a / sqrt2;
     return {static_cast<float>(s1 + inset), static_cast<float>(s2 - inset),
             static_cast<float>(d1 + inset), static_cast<float>(d2 - inset)};
+}
+
+bool Vessel::inFillRegion(sf::Vector2f centre, float particleRadius) const
+{
+    const float sum = centre.x + centre.y;
+    const float difference = centre.x - centre.y;
+    const double reach = turnedReach(particleRadius);
+    if (inRegion(smallSquareMoved(*this, -(2.0 * wallThickness + reach)), sum, difference))
+        return true;
+    const sf::FloatRect large = largeVolumeInside(*this, particleRadius);
+    const bool inLarge = large.left <= centre.x && centre.x <= large.left + large.width &&
+                         large.top <= centre.y && centre.y <= large.top + large.height;
+    return inLarge && !inRegion(smallSquareMoved(*this, reach), sum, difference);
+}
+
+sf::FloatRect Vessel::fillBounds(float particleRadius) const
+{
+    const Region s = smallSquareMoved(*this, -(2.0 * wallThickness + turnedReach(particleRadius)));
+    const sf::FloatRect large = largeVolumeInside(*this, particleRadius);
+    const float left = std::min((s.sumMin + s.differenceMin) / 2, large.left);
+    const float top = std::min((s.sumMin - s.differenceMax) / 2, large.top);
+    const float right = std::max((s.sumMax + s.differenceMax) / 2, large.left + large.width);
+    const float bottom = std::max((s.sumMax - s.differenceMin) / 2, large.top + large.height);
+    return {left, top, right - left, bottom - top};
 }
 
 bool Vessel::isFinite() const

@@ -83,6 +83,13 @@ public:
     // Where the random start may place the centre of a disc of this radius.
     Region startRegion(float particleRadius) const;
 
+    // The start that fills the whole vessel: the centre of a disc of this
+    // radius may lie inside the small volume or in the large volume, wherever
+    // the disc, as the overlap test sees it (its bounding square), clears
+    // every face by a pixel. `fillBounds` is the box around both.
+    bool inFillRegion(sf::Vector2f centre, float particleRadius) const;
+    sf::FloatRect fillBounds(float particleRadius) const;
+
 private:
     Region membership_;
 

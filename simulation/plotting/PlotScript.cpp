@@ -41,6 +41,11 @@ const std::string footer =
 const std::string curveClause = " with linespoints linestyle 2 notitle, ";
 const std::string dataClause = " with linespoints linestyle 1 notitle\n";
 
+const std::string startStyle =
+    "set style line 3 \\\n"
+    "linecolor rgb '#A0A0A0' \\\n"
+    "linetype 1 linewidth 1\n";
+
 std::string quoted(const std::string& path)
 {
     return "\"" + path + "\"";
@@ -122,6 +127,25 @@ std::string telegraphScript(std::uint64_t frameCounter, std::size_t frameRate)
          + "set yrange[-2:2]\n"
          + signalRangeLine(frameCounter, frameRate)
          + plotLine("", signalStatisticsPath)
+         + footer;
+}
+
+std::string speedScript(float speedMax, float meanSquareSpeed)
+{
+    const std::string range = speedMax > 0 ? "0:" + formatNumber(speedMax) : firstSecond;
+    const std::string data = quoted(speedStatisticsPath);
+    std::string plot = "plot " + data +
+                       " using 1:2 with boxes fill solid 0.4 linestyle 3 notitle, " + data +
+                       " using 1:3 with histeps linestyle 1 notitle";
+    if (meanSquareSpeed > 0) {
+        const std::string m = formatNumber(meanSquareSpeed);
+        plot += ", 2 * x / " + m + " * exp(-x * x / " + m + ") with lines linestyle 2 notitle";
+    }
+    return dataStyle + curveStyle + startStyle + pictureOutput
+         + "set samples 200\n"
+         + "set xrange[" + range + "]\n"
+         + "set yrange[0:*]\n"
+         + plot + "\n"
          + footer;
 }
 

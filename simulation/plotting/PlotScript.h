@@ -14,6 +14,7 @@
 inline const std::string decayScriptPath = demonstration(1).scriptPath;
 inline const std::string telegraphScriptPath = demonstration(2).scriptPath;
 inline const std::string arrivalScriptPath = demonstration(3).scriptPath;
+inline const std::string speedScriptPath = demonstration(4).scriptPath;
 
 // The value of a fitted coefficient that has not been fitted yet; the
 // theoretical curve is left out of the plot until it has.
@@ -31,6 +32,12 @@ std::string arrivalScript(float lastCount, std::uint64_t frameCounter, std::size
 
 // Mode 2: the side signal over the last 59 whole seconds.
 std::string telegraphScript(std::uint64_t frameCounter, std::size_t frameRate);
+
+// Mode 4: the speeds' densities at the start (grey boxes) and at the latest
+// counting tick (navy steps) from 0 to `speedMax`, with Maxwell's law for
+// the mean square speed `meanSquareSpeed` over them (speeds in pixels per
+// second). A gas that stands still draws no law; an empty range is [0:1].
+std::string speedScript(float speedMax, float meanSquareSpeed);
 
 // Replaces the script file's contents; a file that cannot be written is
 // skipped silently.

@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 #include "TelegraphSide.h"
 
+#include <filesystem>
 #include <locale>
 #include <utility>
 
@@ -50,4 +51,29 @@ bool StatisticsFile::openForAppend()
 template <typename Value> void StatisticsFile::writeLine(float time, Value value)
 {
     statsStream << formatNumber(time) << ' ' << value << std::endl;
+}
+
+void StatisticsFile::replaceTable(const std::vector<std::vector<double>>& columns)
+{
+    const std::string newPath = filePath + ".new";
+    {
+        std::ofstream table(newPath, std::ios::out | std::ios::trunc);
+        if (!table.is_open())
+            return;
+        const std::size_t rows = columns.empty() ? 0 : columns.front().size();
+        for (std::size_t row = 0; row < rows; ++row) {
+            for (std::size_t column = 0; column < columns.size(); ++column)
+                table << (column ? " " : "") << formatNumber(columns[column][row]);
+            table << '\n';
+        }
+        if (!table.flush())
+            return;
+    }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::rename(newPath, filePath, error);
+    if (error) {  // a system that renames onto no existing file: copy over it
+        fs::copy_file(newPath, filePath, fs::copy_options::overwrite_existing, error);
+        fs::remove(newPath, error);
+    }
 }

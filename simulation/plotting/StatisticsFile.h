@@ -6,12 +6,15 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Files of two space-separated columns, time and value, that gnuplot draws,
 // named in the demonstration table: the counts of the decay and the arrival
-// demonstrations share one.
+// demonstrations share one. The speed demonstration's file holds a table that
+// each counting tick replaces as a whole.
 inline const std::string countStatisticsPath = demonstration(1).statisticsPath;
 inline const std::string signalStatisticsPath = demonstration(2).statisticsPath;
+inline const std::string speedStatisticsPath = demonstration(4).statisticsPath;
 
 // One statistics file and the stream that writes it. The stream lives as long
 // as the writer but is open only for the duration of one record, so gnuplot
@@ -34,6 +37,12 @@ public:
     // signalSide), writes "time lastSide" when the side has changed, then
     // "time side", and gives the side, which becomes the next `lastSide`.
     int appendSignal(float time, float centreX, float centreLine, int lastSide);
+
+    // Mode 4: replaces the file by the rows of `columns` (all of one
+    // length), each row's values separated by one space. The rows are
+    // written to a file beside it that then takes its place, so gnuplot
+    // finds either the old table or the new one whole.
+    void replaceTable(const std::vector<std::vector<double>>& columns);
 
 private:
     bool openForAppend();

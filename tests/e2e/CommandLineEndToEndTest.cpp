@@ -31,6 +31,7 @@ std::vector<NonFiniteCase> everyFloatArgument()
         {"1", "1000", "3", "5", "0.233333", "0.04998"},
         {"2", "25", "20", "0.39976"},
         {"3", "1000", "6", "5", "0.5", "0.04998"},
+        {"4", "1000", "3", "5"},
     };
     const char* const spellings[] = {"nan", "inf", "infinity", "-inf"};
     std::vector<NonFiniteCase> cases;

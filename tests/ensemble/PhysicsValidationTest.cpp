@@ -14,6 +14,9 @@
 #include "KineticTheory.h"
 #include "PassageProbe.h"
 #include "RandomStart.h"
+#include "SpeedDistribution.h"
+#include "SpeedRun.h"
+#include "SpeedTick.h"
 #include "TelegraphRun.h"
 
 #include <gtest/gtest.h>
@@ -54,28 +57,6 @@ double kineticEnergy(const std::vector<Particle>& particles)
     for (const Particle& p : particles)
         sum += double(p.velocity.x) * p.velocity.x + double(p.velocity.y) * p.velocity.y;
     return sum / 2;
-}
-
-// Kolmogorov-Smirnov distance of the speeds from the Rayleigh law with the
-// same mean square speed.
-double rayleighDistance(const std::vector<Particle>& particles)
-{
-    std::vector<double> speeds;
-    double meanSquare = 0;
-    for (const Particle& p : particles) {
-        const double v2 = double(p.velocity.x) * p.velocity.x + double(p.velocity.y) * p.velocity.y;
-        speeds.push_back(std::sqrt(v2));
-        meanSquare += v2;
-    }
-    meanSquare /= static_cast<double>(speeds.size());
-    std::sort(speeds.begin(), speeds.end());
-    const double n = static_cast<double>(speeds.size());
-    double distance = 0;
-    for (std::size_t i = 0; i < speeds.size(); ++i) {
-        const double cdf = 1 - std::exp(-speeds[i] * speeds[i] / meanSquare);
-        distance = std::max({distance, cdf - double(i) / n, double(i + 1) / n - cdf});
-    }
-    return distance;
 }
 
 // The launcher's decay defaults, 1000 discs of radius 3 that cover most of
@@ -123,13 +104,13 @@ TEST(Validation, AfterRelaxationTheSpeedsFollowTheRayleighLaw)
     // relaxed gas fails one seed in ten thousand; the start's square law lies
     // 0.14 from the Rayleigh law, twice the critical distance.
     const double critical = 2.225 / std::sqrt(double(gas.particles.size()));
-    const double startDistance = rayleighDistance(gas.particles);
+    const double startDistance = rayleighDistance(speedsOf(gas.particles));
     RecordProperty("ks_distance_start", shown(startDistance));
     EXPECT_GT(startDistance, critical)
         << "the start's square velocities are not yet Maxwell's: the test must see it";
     for (int frame = 0; frame < 300; ++frame)
         stepGas(gas.particles, gas.vessel);
-    const double distance = rayleighDistance(gas.particles);
+    const double distance = rayleighDistance(speedsOf(gas.particles));
     RecordProperty("ks_distance", shown(distance));
     EXPECT_LT(distance, critical);
 }
@@ -334,3 +315,70 @@ TEST(Validation, TelegraphDwellTimesAreExponentialAtTheTheoreticalRate)
 }
 
 }  // namespace
+
+// Collisions alone turn the start's speeds into Maxwell's law, so the time
+// they take is set by how often a disc collides: it scales with the mean
+// free time. 500 and 1000 discs of radius 3 at the slowest speed of the
+// sliders (a frame's step is then a quarter of a diameter, and the frame
+// step finds nearly every contact); the relaxation time is that of the runs'
+// mean <v^4> / <v^2>^2, which does not depend on the number of discs the way
+// the window's agreement time does (the critical distance narrows as
+// 1 / sqrt N).
+//
+// Expected, before the runs: T(1000) / T(500) = tau(1000) / tau(500), kinetic
+// theory's mean free times with Enskog's contact factor (0.4833 here: half,
+// less the crowding of the denser gas).
+// Error budget:
+//   statistics: 3.5 standard errors of the ratio, each relaxation time's by
+//     the jackknife over its runs (a false failure once in 2000 seed sets);
+//   models, 4 % of the expected ratio: Enskog's factor and the velocity
+//     correlations it leaves out at 4 % of the area covered, 2 %; contacts
+//     the frame step misses or doubles, which differ little between the two
+//     densities, 1 %; the relaxation taken as exponential between two
+//     counting ticks (2/3 s against 3 to 7 s), 1 %.
+TEST(Validation, SpeedsRelaxInATimeThatScalesWithTheMeanFreeTime)
+{
+    constexpr std::size_t runs = 40;
+    const std::uint64_t frames = 20 * frameRate;
+    struct Relaxed {
+        RelaxationEstimate relaxation;
+        double meanFreeTime;
+    };
+    const auto relax = [&](std::size_t count) {
+        const ParameterValues p{count, 3.0f, 1.5f, 0, 0};
+        const auto results = ensemble<SpeedRunResult>(runs, movedSeed(1), [&](std::uint32_t seed) {
+            return runSpeed(p, screen, frameRate, frames, seed);
+        });
+        std::vector<double> times, taus;
+        for (std::size_t i = 0; i < results.front().fourthMoments.size(); ++i)
+            times.push_back(animationTime(i * countingPeriod, frameRate));
+        for (const SpeedRunResult& r : results)
+            taus.push_back(r.meanFreeTime);
+        return Relaxed{fourthMomentRelaxation(results, times, equilibriumFourthMomentRatio(count)),
+                       meanAndSpread(taus).mean};
+    };
+    const Relaxed fewer = relax(500), more = relax(1000);
+    ASSERT_GT(fewer.relaxation.time, 0) << "500 discs relax within the runs";
+    ASSERT_GT(more.relaxation.time, 0) << "1000 discs relax within the runs";
+
+    // The mean square speed and the vessel are the same for both; only N
+    // and the crowding differ.
+    const Vessel vessel(screen.width, screen.height, speedVesselSmallVolume, speedVesselHole);
+    const double area = vesselFillArea(vessel, 3.0);
+    const double anySpeed = 1.5;
+    const double expected =
+        meanFreeTime(1000, area, 3.0, anySpeed) / meanFreeTime(500, area, 3.0, anySpeed);
+    const double measured = more.relaxation.time / fewer.relaxation.time;
+    const double standardError =
+        measured * std::hypot(more.relaxation.standardError / more.relaxation.time,
+                              fewer.relaxation.standardError / fewer.relaxation.time);
+    const double modelAllowance = 0.04 * expected;
+    RecordProperty("expected", shown(expected));
+    RecordProperty("measured", shown(measured));
+    RecordProperty("standard_error", shown(standardError));
+    RecordProperty("relaxation_500", shown(fewer.relaxation.time));
+    RecordProperty("relaxation_1000", shown(more.relaxation.time));
+    RecordProperty("relaxation_per_mean_free_time_1000", shown(more.relaxation.time / more.meanFreeTime));
+    EXPECT_NEAR(expected, 0.4833, 0.0001) << "the mean free times kinetic theory gives";
+    EXPECT_NEAR(measured, expected, 3.5 * standardError + modelAllowance);
+}

@@ -3,6 +3,7 @@
 #include "FrameStep.h"
 #include "LiteralFrameStep.h"
 #include "RandomStart.h"
+#include "SpeedTick.h"
 #include "TelegraphBox.h"
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
@@ -45,13 +46,9 @@ std::string differenceAfter(const std::vector<Particle>& fast,
     return "";
 }
 
-std::string brokenGasStart(const ParameterValues& gas)
+// The discs of a start in `vessel` stepped against the literal loops.
+std::string brokenVesselRun(const Vessel& vessel, std::vector<Particle> fast)
 {
-    std::mt19937 engine(fixedSeed);
-    const Vessel vessel(screenWidth, screenHeight, gas.smallVolumeFraction, gas.holeFraction);
-    std::vector<Particle> fast =
-        randomStart(vessel, std::min(gas.particleCount, mostDiscs), gas.particleRadius,
-                    gas.speed, discColour, engine);
     std::vector<Particle> literal = fast;
     for (int frame = 0; frame < framesRun; ++frame) {
         if (vessel.countInSmallVolume(fast) > fast.size())
@@ -63,6 +60,25 @@ std::string brokenGasStart(const ParameterValues& gas)
             return difference;
     }
     return "";
+}
+
+std::string brokenGasStart(const ParameterValues& gas)
+{
+    std::mt19937 engine(fixedSeed);
+    const Vessel vessel(screenWidth, screenHeight, gas.smallVolumeFraction, gas.holeFraction);
+    return brokenVesselRun(vessel, randomStart(vessel, std::min(gas.particleCount, mostDiscs),
+                                               gas.particleRadius, gas.speed, discColour,
+                                               engine));
+}
+
+// The speed demonstration fills its own vessel.
+std::string brokenFillStart(const ParameterValues& gas)
+{
+    std::mt19937 engine(fixedSeed);
+    const Vessel vessel(screenWidth, screenHeight, speedVesselSmallVolume, speedVesselHole);
+    return brokenVesselRun(vessel, randomFill(vessel, std::min(gas.particleCount, mostDiscs),
+                                              gas.particleRadius, gas.speed, discColour,
+                                              engine));
 }
 
 std::string brokenTelegraphStart(const ParameterValues& telegraph)
@@ -100,8 +116,11 @@ std::string brokenRunStart(const CommandLine& commandLine)
 {
     if (commandLine.action != CommandLine::Action::Run)
         return "";
-    return commandLine.mode == 2 ? brokenTelegraphStart(commandLine.values)
-                                 : brokenGasStart(commandLine.values);
+    if (commandLine.mode == 2)
+        return brokenTelegraphStart(commandLine.values);
+    if (commandLine.mode == speedDemonstrationNumber)
+        return brokenFillStart(commandLine.values);
+    return brokenGasStart(commandLine.values);
 }
 
 }  // namespace fuzz

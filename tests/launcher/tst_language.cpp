@@ -97,6 +97,7 @@ void TestLanguage::texts_data()
     row("SelectedAnimation1", "Распад атомов", "Radioactive decay");
     row("SelectedAnimation2", "Телеграфный сигнал", "Telegraph signal");
     row("SelectedAnimation3", "Пуассоновский процесс", "Poisson process");
+    row("SelectedAnimation4", "Распределение скоростей", "Speed distribution");
     row("RussianLanguage", "Русский", "Русский");
     row("EnglishLanguage", "English", "English");
 }

@@ -222,6 +222,8 @@ void TestLaunch::defaultsOnFullHdScreen_data()
     QTest::newRow("decay") << 1 << "1 1000 3 5 0.233333 0.04998";
     QTest::newRow("telegraph") << 2 << "2 25 20 0.39976";
     QTest::newRow("arrivals") << 3 << "3 1000 6 5 0.5 0.04998";
+    // The speeds fill the whole vessel: no small volume to fit, no radius check.
+    QTest::newRow("speeds") << 4 << "4 1000 3 5";
 }
 
 void TestLaunch::defaultsOnFullHdScreen()
@@ -236,7 +238,8 @@ void TestLaunch::defaultsOnFullHdScreen()
     launch();
     QTRY_COMPARE(calls(), QStringList{arguments});
     QCOMPARE(watcher.seen.size(), 0);
-    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), mode == 1 ? 22 : mode == 2 ? 66 : 55);
+    const int radiusPositions[] = {0, 22, 66, 55, 22};
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), radiusPositions[mode]);
 }
 
 void TestLaunch::radiusCorrectedOnSmallScreen_data()
@@ -404,6 +407,7 @@ void TestLaunch::runningDemonstrationStartsNothing_data()
     QTest::newRow("decay") << 1;
     QTest::newRow("telegraph") << 2;
     QTest::newRow("arrivals") << 3;
+    QTest::newRow("speeds") << 4;
 }
 
 // While a demonstration holds the working folder's lock, a press only says so.

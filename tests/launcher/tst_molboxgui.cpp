@@ -67,7 +67,8 @@ void TestMolboxGUI::startsOnMainMenu()
 
 void TestMolboxGUI::startsWithNoModeAndHiddenDisplays()
 {
-    for (const char *name : {"SelectedAnimation1", "SelectedAnimation2", "SelectedAnimation3"})
+    for (const char *name : {"SelectedAnimation1", "SelectedAnimation2", "SelectedAnimation3",
+                             "SelectedAnimation4"})
         QVERIFY2(!window->child<QRadioButton>(name)->isChecked(), name);
     for (const char *name : {"ParticleCountSlider", "ParticleRadiusSlider", "ParticleMaxVelocitySlider",
                              "SmallVolumeSlider", "HoleSizeSlider"}) {
@@ -97,6 +98,7 @@ void TestMolboxGUI::texts_data()
         {"SelectedAnimation1", "Распад атомов"},
         {"SelectedAnimation2", "Телеграфный сигнал"},
         {"SelectedAnimation3", "Пуассоновский процесс"},
+        {"SelectedAnimation4", "Распределение скоростей"},
         {"ParticleCountLabelLeft", "Количество частиц"},
         {"ParticleRadiusLabelLeft", "Радиус частиц"},
         {"ParticleMaxVelocityLabelLeft", "Максимальная начальная скорость"},
@@ -205,9 +207,15 @@ void TestMolboxGUI::sizesFollowScreen()
     }
     QCOMPARE(window->child<QWidget>("label_3")->maximumHeight(), pictureHeight);
     QCOMPARE(window->child<QWidget>("label_3")->minimumHeight(), pictureHeight);
-    for (const char *name : {"SelectedAnimation1", "SelectedAnimation2", "SelectedAnimation3",
-                             "ParticleCountLabelLeft", "HoleSizeLabelLeft"})
+    for (const char *name : {"ParticleCountLabelLeft", "HoleSizeLabelLeft"})
         QCOMPARE(window->child<QWidget>(name)->maximumWidth(), third);
+    // The four demonstrations stand in two columns that share the row's
+    // width, or take what their names need.
+    for (const char *name : {"SelectedAnimation1", "SelectedAnimation2", "SelectedAnimation3",
+                             "SelectedAnimation4"}) {
+        const QWidget *mode = window->child<QWidget>(name);
+        QCOMPARE(mode->maximumWidth(), std::max(contentWidth / 2, mode->sizeHint().width()));
+    }
     for (const char *name : {"ParticleCountSlider", "ParticleRadiusDisplay",
                              "ParticleMaxVelocityLabelRight", "SmallVolumeSlider", "HoleSizeDisplay"})
         QCOMPARE(window->child<QWidget>(name)->maximumWidth(), twoNinths);

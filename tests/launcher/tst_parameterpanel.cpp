@@ -174,6 +174,11 @@ void TestParameterPanel::rangesFollowCheckedMode_data()
     QTest::newRow("mode 2 v") << 2 << 'v' << 0.1 << 0.5 << 10;
     QTest::newRow("mode 2 h") << 2 << 'h' << 0.0 << 0.78 << 1000;
     QTest::newRow("mode 2 x") << 2 << 'x' << 0.0 << 0.0 << 0;
+    // The speeds take the gas's count, radius and speed; the rows they hide
+    // read the decay's ranges.
+    QTest::newRow("mode 4 r") << 4 << 'r' << 1.0 << 10.0 << 100;
+    QTest::newRow("mode 4 s") << 4 << 's' << 1.5 << 5.0 << 10;
+    QTest::newRow("mode 4 h") << 4 << 'h' << 0.005 << 0.1 << 1000;
 }
 
 void TestParameterPanel::rangesFollowCheckedMode()
@@ -189,7 +194,7 @@ void TestParameterPanel::rangesFollowCheckedMode()
     Ui::MolboxGUI form;
     form.setupUi(&host);
     QRadioButton *buttons[] = {nullptr, form.SelectedAnimation1, form.SelectedAnimation2,
-                               form.SelectedAnimation3};
+                               form.SelectedAnimation3, form.SelectedAnimation4};
     if (mode != 0)
         buttons[mode]->setChecked(true);
 
@@ -205,15 +210,22 @@ void TestParameterPanel::choosingModeSetsDefaults_data()
     QTest::addColumn<QList<int>>("maxima");
     QTest::addColumn<QList<int>>("positions");
     QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<bool>("allRows");
+    QTest::addColumn<QList<bool>>("shown");  // count, radius, speed, small volume, hole
     QTest::newRow("decay") << 1 << QList<int>{999, 99, 9, 9, 999} << QList<int>{999, 22, 9, 3, 473}
                            << QList<double>{1000, 3, 5, 0.1 + 3 * (0.4 / 9), 0.049979979979979}
-                           << true;
+                           << QList<bool>{true, true, true, true, true};
     // The count and small-volume sliders of mode 2 keep their start positions (0 of 0..99).
     QTest::newRow("telegraph") << 2 << QList<int>{99, 99, 9, 99, 999} << QList<int>{0, 66, 9, 0, 512}
-                               << QList<double>{1, 25, 20, 0.1, 0.399759759759759} << false;
+                               << QList<double>{1, 25, 20, 0.1, 0.399759759759759}
+                               << QList<bool>{false, true, true, false, true};
     QTest::newRow("arrivals") << 3 << QList<int>{999, 99, 9, 9, 999} << QList<int>{999, 55, 9, 9, 473}
-                              << QList<double>{1000, 6, 5, 0.5, 0.049979979979979} << true;
+                              << QList<double>{1000, 6, 5, 0.5, 0.049979979979979}
+                              << QList<bool>{true, true, true, true, true};
+    // The speeds fill the whole vessel: no small volume, no hole; their
+    // sliders keep their start positions (0 of 0..99), read with the decay's ranges.
+    QTest::newRow("speeds") << 4 << QList<int>{999, 99, 9, 99, 99} << QList<int>{999, 22, 9, 0, 0}
+                            << QList<double>{1000, 3, 5, 0.1, 0.005}
+                            << QList<bool>{true, true, true, false, false};
 }
 
 void TestParameterPanel::choosingModeSetsDefaults()
@@ -222,7 +234,7 @@ void TestParameterPanel::choosingModeSetsDefaults()
     QFETCH(QList<int>, maxima);
     QFETCH(QList<int>, positions);
     QFETCH(QList<double>, values);
-    QFETCH(bool, allRows);
+    QFETCH(QList<bool>, shown);
 
     window->chooseMode(mode);
 
@@ -233,14 +245,18 @@ void TestParameterPanel::choosingModeSetsDefaults()
     QCOMPARE(this->positions(), positions);
     compareValues(values);
 
-    for (const char *name : {"ParticleCountSlider", "ParticleCountLabelLeft", "ParticleCountLabelRight",
-                             "ParticleCountDisplay", "SmallVolumeSlider", "SmallVolumeLabelLeft",
-                             "SmallVolumeLabelRight", "SmallVolumeDisplay"})
-        QCOMPARE(window->child<QWidget>(name)->isVisible(), allRows);
-    for (const char *name : {"ParticleRadiusSlider", "ParticleRadiusLabelLeft", "ParticleRadiusDisplay",
-                             "ParticleMaxVelocitySlider", "ParticleMaxVelocityDisplay",
-                             "HoleSizeSlider", "HoleSizeLabelRight", "HoleSizeDisplay"})
-        QVERIFY2(window->child<QWidget>(name)->isVisible(), name);
+    const char *rows[][4] = {
+        {"ParticleCountSlider", "ParticleCountLabelLeft", "ParticleCountLabelRight",
+         "ParticleCountDisplay"},
+        {"ParticleRadiusSlider", "ParticleRadiusLabelLeft",
+         "ParticleRadiusLabelRightParticleRadius", "ParticleRadiusDisplay"},
+        {"ParticleMaxVelocitySlider", "ParticleMaxVelocityLabelLeft",
+         "ParticleMaxVelocityLabelRight", "ParticleMaxVelocityDisplay"},
+        {"SmallVolumeSlider", "SmallVolumeLabelLeft", "SmallVolumeLabelRight", "SmallVolumeDisplay"},
+        {"HoleSizeSlider", "HoleSizeLabelLeft", "HoleSizeLabelRight", "HoleSizeDisplay"}};
+    for (int row = 0; row < 5; ++row)
+        for (const char *name : rows[row])
+            QVERIFY2(window->child<QWidget>(name)->isVisible() == shown[row], name);
 }
 
 void TestParameterPanel::telegraphFirstKeepsCountAndVolumeSliders()

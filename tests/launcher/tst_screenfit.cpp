@@ -207,7 +207,8 @@ void TestScreenFit::everyPageWhole_data()
     QTest::addColumn<QStringList>("mustShow");
     const QStringList demonstrationControls{"LaunchAnimaton", "BackFromAnimation",
                                             "SelectedAnimation1", "SelectedAnimation2",
-                                            "SelectedAnimation3", "ParticleRadiusSlider",
+                                            "SelectedAnimation3", "SelectedAnimation4",
+                                            "ParticleRadiusSlider",
                                             "ParticleMaxVelocitySlider", "HoleSizeSlider"};
     const QStringList countAndVolume{"ParticleCountSlider", "SmallVolumeSlider",
                                      "ParticleCountDisplay", "SmallVolumeDisplay"};

@@ -1,8 +1,11 @@
 #include "CountingTick.h"
 #include "DemonstrationTexts.h"
 #include "PlacedTexts.h"
+#include "SpeedAnimation.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <cstdlib>
 #include <string>
@@ -79,6 +82,20 @@ TEST(DemonstrationTexts, EnglishNamesTheModesButtonsAndTime)
     EXPECT_EQ(en.buttons.back, "Back");
     EXPECT_EQ(en.buttons.pause, "Pause");
     EXPECT_EQ(deviationTimeText(12.3333f, Language::English), "12.3 s");
+    EXPECT_EQ(modeTexts(4, Language::English).windowTitle, "Mode 4");
+    EXPECT_EQ(meanFreeTimeText(0.6125, Language::English), "Mean free time: 0.61 s");
+}
+
+TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
+{
+    const ModeTexts& speed = modeTexts(4, Language::Russian);
+    EXPECT_EQ(speed.windowTitle, "Режим 4");
+    EXPECT_EQ(speed.deviationCaption,
+              "Время, после которого скорости\nподчиняются закону Максвелла: ");
+    EXPECT_EQ(meanFreeTimeText(0.6125, Language::Russian),
+              "Среднее время свободного пробега: 0.61 секунд");
+    // No discs, or discs that stand still, have no mean free time to show.
+    EXPECT_EQ(meanFreeTimeText(std::numeric_limits<double>::infinity(), Language::Russian), "");
 }
 
 struct Screen {
@@ -97,6 +114,8 @@ struct FitCase {
     {
         if (mode == 2)
             return {"2", "25", "20", "0.4"};
+        if (mode == 4)
+            return {"4", "1000", "3", "5"};
         return {std::to_string(mode), "1000", "3", "5", std::to_string(smallVolumeFraction), "0.05"};
     }
 };
@@ -126,8 +145,11 @@ protected:
     sf::Font font;
 };
 
-// A deviation found after a quarter of an hour still fits.
+// A deviation found after a quarter of an hour still fits, and so does the
+// mean free time of a few discs that crawl (a slider's ends: one disc of
+// radius 1 at 1.5 pixels per frame goes minutes between collisions).
 constexpr float longestDeviationTime = 999.9f;
+constexpr double longestMeanFreeTime = 99999.99;
 
 TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
 {
@@ -136,9 +158,14 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
     const sf::Vector2u screen(c.screen.width, c.screen.height);
     const sf::FloatRect wholeScreen(0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y));
 
+    const std::string meanFreeTime =
+        c.mode == SpeedAnimation::demonstrationNumber
+            ? meanFreeTimeText(longestMeanFreeTime, Language::English)
+            : "";
     for (const PlacedText& text :
          placedTexts(layoutOfRun(c.arguments(), screen), textsOfMode(en, c.mode), en.buttons,
-                     deviationTimeText(longestDeviationTime, Language::English), font, screen)) {
+                     deviationTimeText(longestDeviationTime, Language::English), font, screen,
+                     meanFreeTime)) {
         EXPECT_GT(text.bounds.width, 0.0f) << text.name << " is drawn";
         EXPECT_TRUE(inside(text.bounds, text.place))
             << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);
@@ -161,6 +188,7 @@ std::vector<FitCase> fitCases()
             cases.push_back({3, screen, fraction});
         }
         cases.push_back({2, screen, 0.0f});
+        cases.push_back({4, screen, 0.0f});
     }
     return cases;
 }

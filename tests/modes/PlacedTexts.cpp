@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "GasAnimation.h"
 #include "PlotView.h"
+#include "SpeedAnimation.h"
 #include "TelegraphAnimation.h"
 #include "TelegraphBox.h"
 #include "Vessel.h"
@@ -14,6 +15,10 @@
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments, sf::Vector2u screen)
 {
     const float W = static_cast<float>(screen.x), H = static_cast<float>(screen.y);
+    if (arguments.at(0) == "4") {
+        const Vessel vessel(screen.x, screen.y, speedVesselSmallVolume, speedVesselHole);
+        return computeLayout(W, H, gasPlotAreaPosition(vessel, H), gasLabelOffsets);
+    }
     if (arguments.at(0) == "2") {
         std::mt19937 engine(1);  // the hole's height plays no part in the layout
         const TelegraphBox box(screen.x, screen.y, std::stof(arguments.at(3)), engine);
@@ -30,7 +35,8 @@ const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode)
 
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
                                     const ButtonTexts& buttons, const std::string& deviationTime,
-                                    const sf::Font& font, sf::Vector2u screen)
+                                    const sf::Font& font, sf::Vector2u screen,
+                                    const std::string& meanFreeTime)
 {
     const PlotView plot(layout, texts.plot, font);
     const Controls controls(layout, buttons, font);
@@ -60,6 +66,13 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
     placed.push_back({"deviation caption", caption.getGlobalBounds(), underPanel,
                       {back, pause, time.getGlobalBounds()}});
     placed.push_back({deviationTimeName, time.getGlobalBounds(), underPanel, {back, pause}});
+    if (meanFreeTime.empty())
+        return placed;
+    sf::Text line;
+    setUpText(line, meanFreeTime, meanFreeTimePosition(layout),
+              layout.deviationCaptionCharacterSize, font);
+    placed.push_back({"mean free time", line.getGlobalBounds(), underPanel,
+                      {back, pause, caption.getGlobalBounds(), time.getGlobalBounds()}});
     return placed;
 }
 

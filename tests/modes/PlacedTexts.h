@@ -23,7 +23,7 @@ struct PlacedText {
 // program was started with (`arguments` after its name: the mode first).
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments, sf::Vector2u screen);
 
-// The texts of demonstration `mode` (1, 2 or 3).
+// The texts of demonstration `mode` (one of the table's).
 const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode);
 
 // Names of the texts whose bounds the tests look at by name.
@@ -32,10 +32,12 @@ inline const std::string deviationTimeName = "deviation time";
 
 // The plot's three labels and the two button labels; with a deviation
 // caption, also the caption and `deviationTime` below the panel, as wide as
-// the panel, clear of the buttons and of each other.
+// the panel, clear of the buttons and of each other; with a `meanFreeTime`
+// (the speed demonstration's), its line under the caption, clear of all three.
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
                                     const ButtonTexts& buttons, const std::string& deviationTime,
-                                    const sf::Font& font, sf::Vector2u screen);
+                                    const sf::Font& font, sf::Vector2u screen,
+                                    const std::string& meanFreeTime = "");
 
 bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer);
 std::string describe(const sf::FloatRect& r);

@@ -1,8 +1,10 @@
 #include "RandomStart.h"
+#include "ShapesIntersect.h"
 #include "TelegraphBox.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -103,6 +105,77 @@ TEST(RandomStart, TheSameSeedGivesTheSameStart)
         EXPECT_EQ(first[i].centre(), second[i].centre());
         EXPECT_EQ(first[i].velocity, second[i].velocity);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct FillCase {
+    unsigned width, height;
+    float radius;
+};
+
+void PrintTo(const FillCase& c, std::ostream* out)
+{
+    *out << c.width << "x" << c.height << " r " << c.radius;
+}
+
+class RandomFillTable : public testing::TestWithParam<FillCase> {};
+
+// The filling start's region touches no face: a disc anywhere in it meets no
+// wall as the overlap test sees it, so the frame step turns no disc back at
+// the start; and it reaches into both volumes.
+TEST_P(RandomFillTable, TheRegionClearsEveryWallAndReachesBothVolumes)
+{
+    const FillCase& c = GetParam();
+    const Vessel vessel(c.width, c.height, 0.3f, 0.1f);
+    const sf::FloatRect box = vessel.fillBounds(c.radius);
+    std::size_t small = 0, large = 0;
+    constexpr int steps = 120;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            const sf::Vector2f centre{box.left + box.width * i / steps,
+                                      box.top + box.height * j / steps};
+            if (!vessel.inFillRegion(centre, c.radius))
+                continue;
+            const Particle disc(centre, {0, 0}, c.radius, sf::Color::Blue, circlePointCount);
+            for (std::size_t w = 0; w < vessel.walls.size(); ++w)
+                ASSERT_FALSE(shapesIntersect(disc.shape, vessel.walls[w].shape))
+                    << "face " << w << " at " << centre.x << ", " << centre.y;
+            ++(vessel.inSmallVolume(centre) ? small : large);
+        }
+    EXPECT_GT(small, 0u);
+    EXPECT_GT(large, 5 * small) << "the large volume holds most of the room";
+}
+
+TEST_P(RandomFillTable, EveryDiscStartsInTheRegionWithTheStartsVelocities)
+{
+    const FillCase& c = GetParam();
+    const Vessel vessel(c.width, c.height, 0.3f, 0.1f);
+    std::mt19937 engine(2024);
+    const auto particles = randomFill(vessel, 2000, c.radius, 5.0f, sf::Color::Blue, engine);
+    ASSERT_EQ(particles.size(), 2000u);
+    for (const Particle& p : particles) {
+        ASSERT_TRUE(vessel.inFillRegion(p.centre(), c.radius));
+        ASSERT_LE(std::fabs(p.velocity.x), 5.0f);
+        ASSERT_LE(std::fabs(p.velocity.y), 5.0f);
+    }
+    const std::size_t small = vessel.countInSmallVolume(particles);
+    EXPECT_GT(small, 0u);
+    EXPECT_LT(small, particles.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RandomFillTable,
+                         testing::Values(FillCase{1920, 1080, 3}, FillCase{1024, 600, 10},
+                                         FillCase{3840, 2160, 1}));
+
+TEST(RandomFill, ARadiusThatLeavesNoRoomStillEnds)
+{
+    const Vessel vessel(1024, 600, 0.3f, 0.1f);
+    std::mt19937 engine(1);
+    const auto particles = randomFill(vessel, 3, 400.0f, 5.0f, sf::Color::Blue, engine);
+    EXPECT_EQ(particles.size(), 3u);
 }
 
 }  // namespace

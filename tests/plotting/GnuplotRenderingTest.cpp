@@ -1,4 +1,4 @@
-// The scripts of all three modes run through the real gnuplot, started the way
+// The scripts of every mode run through the real gnuplot, started the way
 // the plot refresher starts it, in a folder laid out like the program's.
 #include "GnuplotProcess.h"
 #include "AnimationTime.h"
@@ -49,7 +49,16 @@ struct RenderCase {
     const char* name;
     std::string scriptPath;
     std::string script;
+    void (*prepare)() = nullptr;  // writes the case's own data, when it needs some
 };
+
+// A gas that stands still: every speed 0, the histogram's bins all at 0.
+void recordStandingSpeeds()
+{
+    StatisticsFile(speedStatisticsPath)
+        .replaceTable({std::vector<double>(25, 0.0), std::vector<double>(25, 0.0),
+                       std::vector<double>(25, 0.0)});
+}
 
 void PrintTo(const RenderCase& c, std::ostream* out)
 {
@@ -65,6 +74,21 @@ protected:
         fs::create_symlink(GNUPLOT_EXECUTABLE, gnuplotProgramPath);
         recordCounts();
         recordSignal();
+        recordSpeeds();
+    }
+
+    // Speed densities at the start (flat up to 1.4 v) and now (Maxwell's),
+    // 25 bins up to 3 root mean square speeds of 100 pixels per second.
+    static void recordSpeeds()
+    {
+        std::vector<double> centres, start, now;
+        for (int bin = 0; bin < 25; ++bin) {
+            const double v = (bin + 0.5) * 12.0;
+            centres.push_back(v);
+            start.push_back(v < 140 ? v / 9800 : 0);
+            now.push_back(2 * v / 10000 * std::exp(-v * v / 10000));
+        }
+        StatisticsFile(speedStatisticsPath).replaceTable({centres, start, now});
     }
 
     // A decay from 100 particles, one record per counting tick.
@@ -102,6 +126,8 @@ TEST_P(GnuplotRendering, DrawsA720By480Picture)
     resetPlotImage();
     const std::string blank = readFile(plotImagePath);
     writeScript(GetParam().scriptPath, GetParam().script);
+    if (GetParam().prepare)
+        GetParam().prepare();
 
     GnuplotProcess gnuplot(GetParam().scriptPath);
     ASSERT_EQ(gnuplot.start(), GnuplotProcess::StartResult::Started);
@@ -132,6 +158,8 @@ std::vector<RenderCase> renderCases()
         {"ArrivalFitted", arrivalScriptPath, arrivalScript(79.0f, 300, frameRate, 8.4375f)},
         {"TelegraphFirstSeconds", telegraphScriptPath, telegraphScript(300, frameRate)},
         {"TelegraphSlidingWindow", telegraphScriptPath, telegraphScript(3000, frameRate)},
+        {"SpeedsWithMaxwellsLaw", speedScriptPath, speedScript(300.0f, 10000.0f)},
+        {"SpeedsStandingStill", speedScriptPath, speedScript(0.0f, 0.0f), recordStandingSpeeds},
     };
 }
 

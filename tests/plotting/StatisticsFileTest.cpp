@@ -165,3 +165,32 @@ TEST(StatisticsFile, WritesFullStopAndUngroupedCountsUnderACommaLocale)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StatisticsFile, ATableReplacesTheWholeFileAndLeavesNothingBeside)
+{
+    RunFolder folder;
+    StatisticsFile file(speedStatisticsPath);
+    file.replaceTable({{1.5, 4.5, 7.5}, {0.25, 0, 1e-05}, {2, 1234567, 0.5}});
+    EXPECT_EQ(readFile(speedStatisticsPath),
+              inTextMode("1.5 0.25 2\n4.5 0 1.23457e+06\n7.5 1e-05 0.5\n"));
+    file.replaceTable({{3}, {1}});
+    EXPECT_EQ(readFile(speedStatisticsPath), inTextMode("3 1\n"));
+    file.replaceTable({});
+    EXPECT_EQ(readFile(speedStatisticsPath), "");
+    EXPECT_FALSE(std::filesystem::exists(speedStatisticsPath + ".new"));
+}
+
+TEST(StatisticsFile, ATableThatCannotBeWrittenKeepsTheLastOne)
+{
+    RunFolder folder;
+    StatisticsFile file(speedStatisticsPath);
+    file.replaceTable({{1}, {2}});
+    // The file beside it cannot be written: a folder stands in its place.
+    std::filesystem::create_directory(speedStatisticsPath + ".new");
+    file.replaceTable({{3}, {4}});
+    EXPECT_EQ(readFile(speedStatisticsPath), inTextMode("1 2\n"));
+}
+
+}  // namespace

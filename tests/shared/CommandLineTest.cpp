@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Action::QuietExit, 0},
         ActionCase{"mode 3 with five values", {"3", "1000", "6", "5", "0.5", "0.04998"},
                    Action::Run, 3},
-        ActionCase{"mode 4", {"4", "1000", "3", "5", "0.2", "0.04"}, Action::QuietExit, 0},
+        ActionCase{"mode 4 with three values", {"4", "1000", "3", "5"}, Action::Run, 4},
+        ActionCase{"mode 4 with five values", {"4", "1000", "3", "5", "0.2", "0.04"},
+                   Action::QuietExit, 0},
+        ActionCase{"mode 4 with a negative count", {"4", "-1", "3", "5"}, Action::Error, 0},
+        ActionCase{"mode 5", {"5", "1000", "3", "5"}, Action::QuietExit, 0},
         ActionCase{"mode 0", {"0", "25", "20", "0.4"}, Action::QuietExit, 0},
         ActionCase{"mode written 01", {"01", "1000", "3", "5", "0.2", "0.04"}, Action::Run, 1},
         ActionCase{"mode after a blank", {" 3", "1000", "3", "5", "0.2", "0.04"}, Action::Run,
@@ -101,6 +105,7 @@ std::vector<NonFiniteCase> nonFiniteCases()
         {"1", "1000", "3", "5", "0.233333", "0.04998"},
         {"2", "25", "20", "0.39976"},
         {"3", "1000", "6", "5", "0.5", "0.04998"},
+        {"4", "1000", "3", "5"},
     };
     const char* const spellings[] = {"nan", "inf", "infinity", "-inf", "NAN", "-nan(0x7)",
                                      "Infinity", " +INF", "nan1", "infx"};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "GasRun.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What one run of the speed demonstration shows, tick by tick.
+struct SpeedRunResult {
+    std::vector<double> distances;      // from Maxwell's law, at frames 0, 20, 40, ...
+    std::vector<double> fourthMoments;  // <v^4> / <v^2>^2 at the same ticks
+    std::optional<float> agreementTime;  // seconds, when the window reports it
+    double meanFreeTime = 0;             // seconds, kinetic theory's for this start
+};
+
+// One run without a window: the vessel of the speed demonstration, the
+// filling start from `seed`, the frame step, and at every counting tick the
+// window's own speed tick. Ticks at frames 0, 20, ... up to and including
+// `frames`.
+SpeedRunResult runSpeed(const ParameterValues& p, ScreenSize screen, std::size_t frameRate,
+                        std::uint64_t frames, std::uint32_t seed);
+
+// The time at which a quantity that relaxes towards `target` has first come
+// within 1/e of its distance at the first tick: the relaxation time. Between
+// two ticks the distance is taken to fall exponentially. -1 when it never
+// does, or starts at the target.
+double relaxationTime(const std::vector<double>& times, const std::vector<double>& values,
+                      double target);
+
+// The relaxation time of the runs' mean fourth moment ratio, and its
+// standard error by the jackknife over runs (each run left out in turn).
+struct RelaxationEstimate {
+    double time = -1;
+    double standardError = 0;
+};
+RelaxationEstimate fourthMomentRelaxation(const std::vector<SpeedRunResult>& runs,
+                                          const std::vector<double>& times, double target);

@@ -1,0 +1,125 @@
+#include "SpeedAnimation.h"
+
+#include "FrameStep.h"
+#include "GasAnimation.h"
+#include "PlotImage.h"
+#include "PlotScript.h"
+#include "RandomStart.h"
+#include "WindowText.h"
+
+#include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+// The mean free time's line stands under the two lines of the caption, in
+// character sizes of the caption.
+constexpr float meanFreeTimeLines = 2.4f;
+
+std::vector<std::vector<double>> histogramTable(const SpeedState& s)
+{
+    std::vector<double> centres;
+    for (std::size_t bin = 0; bin < s.start.density.size(); ++bin)
+        centres.push_back(s.start.binCentre(bin));
+    return {centres, s.start.density, s.now.density};
+}
+
+}  // namespace
+
+sf::Vector2f meanFreeTimePosition(const WindowLayout& layout)
+{
+    return {layout.deviationCaption.x,
+            layout.deviationCaption.y +
+                meanFreeTimeLines * static_cast<float>(layout.deviationCaptionCharacterSize)};
+}
+
+std::string meanFreeTimeText(double seconds, Language language)
+{
+    if (!std::isfinite(seconds))
+        return "";
+    const DemonstrationTexts& texts = demonstrationTexts(language);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << texts.meanFreeTime << std::fixed << std::setprecision(2) << seconds << texts.seconds;
+    return text.str();
+}
+
+SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate,
+                               std::size_t particleCount, float particleRadius,
+                               float maxInitialSpeed, Language language)
+    : SpeedAnimation(monitor, frameRate, particleCount, particleRadius, maxInitialSpeed, language,
+                     std::mt19937(std::random_device()()))
+{
+}
+
+SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate,
+                               std::size_t particleCount, float particleRadius,
+                               float maxInitialSpeed, Language language_, std::mt19937&& engine)
+    : run(frameRate),
+      vessel(monitor.width, monitor.height, speedVesselSmallVolume, speedVesselHole),
+      particles(randomFill(vessel, particleCount, particleRadius, maxInitialSpeed, particleColor,
+                           engine)),
+      speeds(speedState(vessel, particles, particleRadius, frameRate)),
+      window(monitor, demonstrationNumber, language_,
+             gasPlotAreaPosition(vessel, static_cast<float>(monitor.height)), gasLabelOffsets),
+      overlays(vessel),
+      language(language_)
+{
+    const WindowLayout& layout = window.layout;
+    setUpText(agreementCaption, window.texts.deviationCaption, layout.deviationCaption,
+              layout.deviationCaptionCharacterSize, window.font);
+    setUpText(agreementTime, "", layout.deviationTime, layout.deviationTimeCharacterSize,
+              window.font);
+    setUpText(meanFreeTime, meanFreeTimeText(speeds.meanFreeTime, language),
+              meanFreeTimePosition(layout), layout.deviationCaptionCharacterSize, window.font);
+
+    resetPlotImage();
+    StatisticsFile(speedStatisticsPath).empty();
+}
+
+void SpeedAnimation::runWindow()
+{
+    StatisticsFile statistics(speedStatisticsPath);
+    window.animate(run, [&](sf::RenderWindow& target) {
+        frameWork(statistics);
+        drawFrame(target);
+    });
+}
+
+void SpeedAnimation::frameWork(StatisticsFile& statistics)
+{
+    const std::uint64_t frame = run.frameCounter;
+    if (frame % countingPeriod == 0) {
+        if (speedTick(speeds, frame, particles))
+            agreementTime.setString(
+                fromUtf8(deviationTimeText(*speeds.agreementTime, language)));
+        record(statistics);
+    }
+    if (isPlotBindingFrame(frame))
+        window.bindPlot(run);
+    stepGas(particles, vessel);
+}
+
+void SpeedAnimation::record(StatisticsFile& statistics)
+{
+    const std::vector<std::vector<double>> table = histogramTable(speeds);
+    std::lock_guard<std::mutex> lock(run.plotMutex);
+    statistics.replaceTable(table);
+}
+
+void SpeedAnimation::drawFrame(sf::RenderWindow& target)
+{
+    drawVesselFrame(target, window, overlays, vessel, particles, run,
+                    {&agreementCaption, &agreementTime, &meanFreeTime});
+}
+
+void SpeedAnimation::refreshPlot()
+{
+    const float speedMax = static_cast<float>(speeds.speedMax);
+    const float meanSquareSpeed = static_cast<float>(speeds.meanSquareSpeed);
+    window.refreshPlot(
+        run, speedScriptPath, [=] { return speedScript(speedMax, meanSquareSpeed); },
+        gasRefreshPeriod);
+}

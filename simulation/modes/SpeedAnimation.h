@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DemonstrationTexts.h"
+#include "DemonstrationWindow.h"
+#include "Particle.h"
+#include "PrimaryMonitor.h"
+#include "RunControl.h"
+#include "SpeedTick.h"
+#include "StatisticsFile.h"
+#include "Vessel.h"
+#include "VesselOverlays.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+// Mode 4, the speed distribution: the discs fill the whole vessel with the
+// start's square velocities, and the plot beside it shows their speeds at
+// every counting tick against the start's and Maxwell's law. Below the plot:
+// the time at which the speeds first agree with the law (Kolmogorov-Smirnov
+// at the 1 % level) and the mean free time of kinetic theory.
+class SpeedAnimation {
+public:
+    static constexpr int demonstrationNumber = speedDemonstrationNumber;
+
+    // `monitor`: the area the window covers (the primary monitor in the
+    // program); every size follows from its size.
+    SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate, std::size_t particleCount,
+                   float particleRadius, float maxInitialSpeed,
+                   Language language = Language::Russian);
+
+    // The window thread's body: animates until the window is closed.
+    void runWindow();
+    // The plot refresher, run on the main thread; returns after the join.
+    void refreshPlot();
+
+    // The run structure; `main` moves the window thread into it.
+    RunControl run;
+
+    Vessel vessel;
+    std::vector<Particle> particles;
+    // Set up by the constructor; then the window thread's alone, but for
+    // the mean square speed and the histogram's end, which the script reads
+    // and which never change.
+    SpeedState speeds;
+
+    DemonstrationWindow window;
+
+    // The texts below the plot, for the tests of the layout.
+    sf::Text agreementCaption;
+    sf::Text agreementTime;
+    sf::Text meanFreeTime;
+
+private:
+    SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate, std::size_t particleCount,
+                   float particleRadius, float maxInitialSpeed, Language language,
+                   std::mt19937&& engine);
+
+    VesselOverlays overlays;
+    const Language language;
+
+    void frameWork(StatisticsFile& statistics);
+    void record(StatisticsFile& statistics);
+    void drawFrame(sf::RenderWindow& target);
+};
+
+// Where the mean free time's line stands: under the caption's two lines.
+sf::Vector2f meanFreeTimePosition(const WindowLayout& layout);
+
+// "Среднее время свободного пробега: 0.61 секунд": the time with two
+// decimals; empty when it is not finite (no discs, or discs that stand still).
+std::string meanFreeTimeText(double seconds, Language language);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CountingTick.h"
+#include "Particle.h"
+#include "SpeedDistribution.h"
+#include "Vessel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The speed demonstration ("Распределение скоростей"): the discs fill the
+// whole vessel with the start's square velocities, and collisions turn their
+// speeds into Maxwell's law. What it counts needs no window: the window
+// thread and the ensemble runner both tick through speedTick.
+
+// Its number in the demonstration table.
+inline constexpr int speedDemonstrationNumber = 4;
+
+// Its vessel: a wide small volume and the widest hole of the sliders, so
+// that the two volumes hold one gas.
+inline constexpr float speedVesselSmallVolume = 0.3f;
+inline constexpr float speedVesselHole = 0.1f;
+
+// The histogram's bins, from 0 to three root mean square speeds (beyond
+// which Maxwell's law leaves one disc in 8000, e^-9).
+inline constexpr std::size_t speedBinCount = 25;
+inline constexpr double speedRangeInRms = 3.0;
+
+// What the demonstration knows from its start on. Speeds are in pixels per
+// second, times in seconds of animation time.
+struct SpeedState {
+    std::size_t frameRate = 30;
+    std::size_t particleCount = 0;
+    double meanSquareSpeed = 0;    // of the gas; the collisions keep it
+    double speedMax = 0;           // the histogram's end
+    double meanFreeTime = 0;       // kinetic theory's, for these discs in this vessel
+    double agreementDistance = 0;  // the 1 % critical value for these discs
+    SpeedHistogram start;
+    SpeedHistogram now;                  // at the latest counting tick
+    double distance = 0;                 // from Maxwell's law, at the latest tick
+    std::optional<float> agreementTime;  // the first tick whose distance is below the critical value
+};
+
+// The state at the start, before the first tick.
+SpeedState speedState(const Vessel& vessel, const std::vector<Particle>& particles,
+                      float particleRadius, std::size_t frameRate);
+
+// A counting tick: the speeds' histogram and their distance from Maxwell's
+// law; at the first tick whose distance is below the critical value, the
+// agreement time (never for no discs or discs that stand still). Returns
+// true at that tick.
+bool speedTick(SpeedState& state, std::uint64_t frameCounter,
+               const std::vector<Particle>& particles);
+
+// The speeds in pixels per second.
+std::vector<double> speedsPerSecond(const std::vector<Particle>& particles,
+                                    std::size_t frameRate);
