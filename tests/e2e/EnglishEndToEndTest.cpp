@@ -114,7 +114,9 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
     EXPECT_EQ(window->width, screen.x);
     EXPECT_EQ(window->height, screen.y);
 
-    // Waits until every text is drawn (the deviation time, once found).
+    // Waits until the window has drawn its first frame (a window mapped but
+    // not yet drawn is black, which would pass for ink everywhere) and every
+    // text is drawn (the deviation time, once found).
     const auto shown = [&](const PlacedText& text) {
         return text.name != deviationTimeName || run.waitForDeviation;
     };
@@ -123,6 +125,7 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
         [&] {
             shot = screenshot(runtime / "english.png");
             return shot.getSize() == screen &&
+                   shareOfColour(shot, layout.backButton, layout.buttonSize, buttonFill) > 0.5 &&
                    std::all_of(placed.begin(), placed.end(), [&](const PlacedText& text) {
                        return !shown(text) || inkIn(shot, inkArea(text)).width > 0;
                    });
