@@ -11,20 +11,33 @@ namespace {
 // The font the demonstrations carry, beside the launcher.
 const char *const CARRIED_FONT = "src/animation_part/arial.ttf";
 
-// On Windows, where the system's dialog font is missing (Wine brings few
-// fonts), the launcher writes in the font the demonstrations carry instead of
-// whatever the system would put in its place. Linux's fonts are the
-// desktop's choice.
+// The families the form's rich texts name (the title's, the pages').
+const char *const FORM_FAMILIES[] = {"Amita", "Segoe UI", "MS Shell Dlg 2"};
+
+// On Windows, where the system's dialog font or a family the form names is
+// missing (Wine brings few fonts; "Amita" is seldom installed), the launcher
+// writes in the font the demonstrations carry instead of whatever the system
+// would put in its place, which may lack the Cyrillic letters. Linux's fonts
+// are the desktop's choice.
 void UseCarriedFontWhereTheSystemsIsMissing()
 {
-    if (QFontInfo(QApplication::font()).exactMatch())
-        return;
-    const QStringList families =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(CARRIED_FONT));
-    if (families.isEmpty())
+    QString carried;
+    const auto carriedFamily = [&carried] {
+        if (carried.isEmpty()) {
+            const QStringList families = QFontDatabase::applicationFontFamilies(
+                QFontDatabase::addApplicationFont(CARRIED_FONT));
+            if (!families.isEmpty())
+                carried = families.first();
+        }
+        return carried;
+    };
+    for (const char *family : FORM_FAMILIES)
+        if (!QFontDatabase::hasFamily(family) && !carriedFamily().isEmpty())
+            QFont::insertSubstitution(family, carried);
+    if (QFontInfo(QApplication::font()).exactMatch() || carriedFamily().isEmpty())
         return;
     QFont font = QApplication::font();
-    font.setFamily(families.first());
+    font.setFamily(carried);
     QApplication::setFont(font);
 }
 #endif

@@ -30,7 +30,7 @@ build="${MOLBOX_WINDOWS_PACKAGE_DIR:-$root/build-windows-package}"
 version=$(sed -n 's/^project(Molbox VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 zip_file="$root/out/molbox_${version}_windows_x64.zip"
 
-MOLBOX_WINDOWS_LAUNCHER=1 windows_build "$build" OFF
+windows_build "$build" OFF
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cmake --install "$build" --prefix "$stage" >/dev/null --strip
@@ -41,7 +41,7 @@ fi
 
 # Every DLL the programs import must be Windows' own: Qt, SFML, FreeType and
 # the compiler's run-time libraries are linked in.
-windows_dlls='^(kernel32|user32|gdi32|winmm|opengl32|advapi32|shell32|ole32|oleaut32|uuid|comdlg32|winspool|imm32|dwmapi|uxtheme|version|ws2_32|shlwapi|setupapi|wtsapi32|netapi32|userenv|d3d9|d3d11|d2d1|dwrite|dxgi|mpr|msvcrt|authz|crypt32|bcrypt|secur32|ntdll|api-ms-win-.*)\.dll$'
+windows_dlls='^(kernel32|user32|gdi32|winmm|opengl32|advapi32|shell32|ole32|oleaut32|uuid|comdlg32|winspool|imm32|dwmapi|uxtheme|version|ws2_32|shlwapi|setupapi|wtsapi32|netapi32|userenv|d3d9|d3d11|d2d1|dwrite|dxgi|shcore|mpr|msvcrt|authz|crypt32|bcrypt|secur32|ntdll|api-ms-win-.*)\.dll$'
 for exe in "$stage/Molbox.exe" "$stage"/Service/*.exe; do
   foreign=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' |
             grep -Ev "$windows_dlls" || true)

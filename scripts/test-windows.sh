@@ -50,5 +50,7 @@ fi
 say "unit tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 
-say "the programs end to end under Wine"
-timeout 900 "$host/tests/wine/WineEndToEndTest" --gtest_brief=1
+say "the programs end to end under Wine (screenshots in $build/screenshots)"
+rm -rf "$build/screenshots"
+mkdir -p "$build/screenshots"
+MOLBOX_WINE_SCREENSHOTS="$build/screenshots" timeout 900 "$host/tests/wine/WineEndToEndTest" --gtest_brief=1

@@ -5,9 +5,7 @@
 # leaves the calling script with status $1.
 # windows_build DIR TESTS TARGET...: configures DIR as a cross build for
 # Windows with the cache (the tests when TESTS is ON) and builds the targets
-# named, or everything. The launcher is built with it when qtbase is in the
-# cache and MOLBOX_WINDOWS_LAUNCHER=1: its Windows build has not yet been
-# through the test stage under Wine, so the stage leaves it out by default.
+# named, or everything, the launcher with them (qtbase is in the cache).
 
 windows_cache_or_exit() {
   local env_file="${XDG_CACHE_HOME:-$HOME/.cache}/molbox-windows/windows-deps.env"
@@ -27,7 +25,7 @@ windows_build() {
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$MOLBOX_WINDOWS_SFML;$MOLBOX_WINDOWS_FREETYPE;$MOLBOX_WINDOWS_GTEST;$MOLBOX_WINDOWS_QT" \
     -DSFML_DIR="$MOLBOX_WINDOWS_SFML/lib/cmake/SFML" \
-    -DMOLBOX_BUILD_LAUNCHER="$([ -n "${MOLBOX_WINDOWS_QT:-}" ] && [ "${MOLBOX_WINDOWS_LAUNCHER:-0}" = 1 ] && echo ON || echo OFF)" \
+    -DMOLBOX_BUILD_LAUNCHER=ON \
     -DMOLBOX_BUILD_TESTS="$tests" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null

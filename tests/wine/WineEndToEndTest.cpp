@@ -3,13 +3,15 @@
 // frame, its discs move, its records and its plot (drawn by a stand-in
 // plotting program built for Windows) arrive, Pause and Back work, a second
 // run in the same folder is turned away, and a value the command line
-// refuses on Linux is refused the same way.
+// refuses on Linux is refused the same way. The launcher shows its main menu
+// in either language and starts the decay demonstration.
 #include "DemonstrationLayout.h"
 #include "E2eSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -38,6 +40,44 @@ double changedShare(const sf::Image& a, const sf::Image& b, int left, int top, i
         for (int x = left; x < left + width; ++x)
             changed += a.getPixel(x, y) != b.getPixel(x, y);
     return double(changed) / (double(width) * height);
+}
+
+// The launcher: its buttons are bands of one fill colour on its background.
+const std::string launcherExe = "Molbox.exe";
+const std::string launcherClass = "molbox.exe";
+const sf::Color launcherButtonFill{124, 192, 214};
+constexpr int smallestButtonHeight = 20;  // px
+
+struct Band {
+    int top = 0, bottom = 0;
+    int middle() const { return (top + bottom) / 2; }
+};
+
+// The runs of the button fill, at least a button high, down column `x`.
+std::vector<Band> buttonsDown(const sf::Image& shot, int x)
+{
+    std::vector<Band> bands;
+    int top = -1;
+    const int height = int(shot.getSize().y);
+    for (int y = 0; y <= height; ++y) {
+        const bool fill = y < height && near(shot.getPixel(x, y), launcherButtonFill, 4);
+        if (fill && top < 0)
+            top = y;
+        if (!fill && top >= 0) {
+            if (y - top >= smallestButtonHeight)
+                bands.push_back({top, y - 1});
+            top = -1;
+        }
+    }
+    return bands;
+}
+
+// Where the screenshots of the Windows programs are kept for a look
+// (MOLBOX_WINE_SCREENSHOTS, or the working folder).
+fs::path keptScreenshot(const std::string& name)
+{
+    const char* folder = std::getenv("MOLBOX_WINE_SCREENSHOTS");
+    return fs::path(folder ? folder : ".") / name;
 }
 
 class WineEndToEnd : public testing::Test {
@@ -114,5 +154,126 @@ TEST_F(WineEndToEnd, AValueTheCommandLineRefusesOnLinuxIsRefusedTheSameWay)
     EXPECT_EQ(sim.standardOutput(), "");
     EXPECT_FALSE(windowExists(simulationClass));
 }
+
+struct LauncherLanguage {
+    const char* name;
+    bool english;  // chosen with the menu's "English" button
+    const char* demonstrationTitle;
+};
+
+void PrintTo(const LauncherLanguage& c, std::ostream* out) { *out << c.name; }
+
+class WineLauncher : public WineEndToEnd, public testing::WithParamInterface<LauncherLanguage> {
+protected:
+    // The launcher keeps the language chosen last in the registry of the
+    // Wine prefix; without it, it starts in Russian.
+    void SetUp() override { run("wine reg delete 'HKCU\\Software\\Molbox' /f >/dev/null 2>&1"); }
+    // Ending the wine command does not end the Windows program it started:
+    // every program of the prefix is ended, so the next test meets none.
+    void TearDown() override
+    {
+        run("timeout 30 wineserver -k 2>/dev/null");
+        waitUntil([] { return !windowExists(launcherClass); }, generousDeadline);
+    }
+};
+
+// The rightmost column of the fill in row `y`.
+int rightEdgeOfFill(const sf::Image& shot, int y)
+{
+    for (int x = int(shot.getSize().x) - 1; x >= 0; --x)
+        if (near(shot.getPixel(x, y), launcherButtonFill, 4))
+            return x;
+    return -1;
+}
+
+// Molbox.exe covers the screen with its main menu (four buttons down the
+// middle), "Демонстрации" leads to the form, the decay demonstration chosen
+// and "Запуск" pressed, its window appears with the title of its language.
+TEST_P(WineLauncher, ShowsItsMainMenuAndStartsTheDecayDemonstration)
+{
+    const LauncherLanguage& language = GetParam();
+    putPlotStandIn();
+    Process launcher(runtime.dir(), wine, {launcherExe});
+    // Wine gives a Qt program more than one X window of its class; the
+    // launcher's own carries its title.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::string geometry =
+                run("for w in $(xdotool search --classname '" + launcherClass +
+                    "' 2>/dev/null); do [ \"$(xdotool getwindowname $w)\" = Molbox ] && "
+                    "xdotool getwindowgeometry --shell $w; done");
+            return geometry.find("X=0\nY=0\nWIDTH=1920\nHEIGHT=1080\n") != std::string::npos;
+        },
+        generousDeadline))
+        << "the launcher's window \"Molbox\" covers the screen";
+
+    // The menu's buttons, looked for down a column right of their texts.
+    const int middle = 960, beside = 1300;  // left of the language buttons too
+    std::optional<sf::Image> menu = waitForScreen(
+        keptScreenshot("wine-launcher-menu-last.png"), [&](const sf::Image& s) { return buttonsDown(s, beside).size() == 4; },
+        generousDeadline);
+    ASSERT_TRUE(menu) << "the main menu's four buttons";
+    if (language.english) {
+        // "English", the right one of the two buttons under the menu's right end.
+        const Band first = buttonsDown(*menu, beside)[0];
+        const int right = rightEdgeOfFill(*menu, first.middle());
+        click(right - 38, buttonsDown(*menu, beside)[3].bottom + 21);
+        const sf::Image russian = *menu;
+        menu = waitForScreen(
+            runtime / "menu-en.png",
+            [&](const sf::Image& s) {
+                return changedShare(russian, s, middle - 200, first.top, 400, first.bottom - first.top) > 0.01;
+            },
+            generousDeadline);
+        ASSERT_TRUE(menu) << "the menu's texts change to English";
+    }
+    menu->saveToFile(keptScreenshot(std::string("wine-launcher-menu-") + language.name + ".png").string());
+
+    // "Демонстрации": the form, with "Запуск" and "Назад" on its left.
+    click(middle, buttonsDown(*menu, beside)[0].middle());
+    // "Запуск" and "Назад", looked for left of their texts.
+    const int leftColumn = 60, leftMiddle = 296;
+    const std::optional<sf::Image> form = waitForScreen(
+        runtime / "form.png",
+        [&](const sf::Image& s) {
+            return buttonsDown(s, beside).empty() && buttonsDown(s, leftColumn).size() == 2;
+        },
+        generousDeadline);
+    ASSERT_TRUE(form) << "the demonstrations' form";
+
+    // The first demonstration's choice, at the left of the row of choices
+    // above the sliders: the displays beside the sliders show its defaults.
+    const int choicesRow = 254;
+    click(700, choicesRow);
+    const int displaysLeft = 1400, displaysTop = 320, displaysWidth = 400, displaysHeight = 520;
+    ASSERT_TRUE(waitForScreen(
+        keptScreenshot(std::string("wine-launcher-form-") + language.name + ".png"),
+        [&](const sf::Image& s) {
+            return changedShare(*form, s, displaysLeft, displaysTop, displaysWidth, displaysHeight) > 0.001;
+        },
+        generousDeadline))
+        << "the displays beside the sliders show the decay demonstration's values";
+
+    // "Запуск": the demonstration's window, with its plot.
+    click(leftMiddle, buttonsDown(*form, leftColumn)[0].middle());
+    const std::optional<Window> demonstration = waitForWindow(simulationClass, generousDeadline);
+    ASSERT_TRUE(demonstration) << launcher.standardError();
+    expectFullScreenWindow(*demonstration, language.demonstrationTitle);
+    const WindowLayout layout = layoutOfRun(decayDefaults);
+    EXPECT_TRUE(waitForScreen(
+        keptScreenshot(std::string("wine-decay-from-launcher-") + language.name + ".png"),
+        [&](const sf::Image& s) { return plotLineShare(s, layout) > 0.005; }, generousDeadline));
+    pressKey("Escape");
+    EXPECT_TRUE(waitUntil([] { return !windowExists(simulationClass); }, generousDeadline));
+    EXPECT_TRUE(windowExists(launcherClass))
+        << "the launcher stays for the next demonstration; its exit: "
+        << launcher.waitForExit(0ms).value_or(999) << " " << launcher.standardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, WineLauncher,
+    testing::Values(LauncherLanguage{"Russian", false, "Режим 1"},
+                    LauncherLanguage{"English", true, "Mode 1"}),
+    [](const testing::TestParamInfo<LauncherLanguage>& info) { return std::string(info.param.name); });
 
 }  // namespace
