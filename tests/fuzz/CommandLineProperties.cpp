@@ -1,5 +1,7 @@
 #include "CommandLineProperties.h"
 
+#include "DemonstrationTable.h"
+
 #include <climits>
 #include <initializer_list>
 #include <cmath>
@@ -9,20 +11,12 @@ namespace fuzz {
 
 namespace {
 
-constexpr std::size_t gasArgumentCount = 7;        // program, mode and five values
-constexpr std::size_t telegraphArgumentCount = 5;  // program, mode and three values
-
+// The program's name, the mode and the values of the demonstration with
+// this number; 0 for a number no demonstration has.
 std::size_t argumentCountOf(int mode)
 {
-    switch (mode) {
-    case 1:
-    case 3:
-        return gasArgumentCount;
-    case 2:
-        return telegraphArgumentCount;
-    default:
-        return 0;
-    }
+    const Demonstration* demonstration = findDemonstration(mode);
+    return demonstration ? 2 + demonstration->argumentCount : 0;
 }
 
 std::string quietExitProblem(const std::vector<std::string>& arguments, const CommandLine& result)
