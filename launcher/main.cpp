@@ -21,24 +21,25 @@ const char *const FORM_FAMILIES[] = {"Amita", "Segoe UI", "MS Shell Dlg 2"};
 // are the desktop's choice.
 void UseCarriedFontWhereTheSystemsIsMissing()
 {
-    QString carried;
-    const auto carriedFamily = [&carried] {
-        if (carried.isEmpty()) {
-            const QStringList families = QFontDatabase::applicationFontFamilies(
-                QFontDatabase::addApplicationFont(CARRIED_FONT));
-            if (!families.isEmpty())
-                carried = families.first();
-        }
-        return carried;
-    };
+    const bool dialogFontMissing = !QFontInfo(QApplication::font()).exactMatch();
+    QStringList missing;
     for (const char *family : FORM_FAMILIES)
-        if (!QFontDatabase::hasFamily(family) && !carriedFamily().isEmpty())
-            QFont::insertSubstitution(family, carried);
-    if (QFontInfo(QApplication::font()).exactMatch() || carriedFamily().isEmpty())
+        if (!QFontDatabase::hasFamily(family))
+            missing << family;
+    if (!dialogFontMissing && missing.isEmpty())
         return;
-    QFont font = QApplication::font();
-    font.setFamily(carried);
-    QApplication::setFont(font);
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(CARRIED_FONT));
+    if (families.isEmpty())
+        return;
+    const QString carried = families.first();
+    for (const QString &family : missing)
+        QFont::insertSubstitution(family, carried);
+    if (dialogFontMissing) {
+        QFont font = QApplication::font();
+        font.setFamily(carried);
+        QApplication::setFont(font);
+    }
 }
 #endif
 

@@ -380,17 +380,25 @@ void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const
                picture.pngPath);
 }
 
+// The runs the options ask for, on their jobs, with a progress bar:
+// `runOne(seed, frames)` each.
+template <class Result, class RunOne>
+std::vector<Result> runsOf(const EnsembleOptions& o, RunOne runOne)
+{
+    const std::uint64_t frames = frameCount(o);
+    return runEnsemble<Result>(
+        o.runs, jobCount(o), o.seed, [&](std::uint32_t seed) { return runOne(seed, frames); },
+        progressBar(o.runs));
+}
+
 template <class Mode>
 int runGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const GasMode& mode)
 {
-    const std::uint64_t frames = frameCount(o);
     const Encounters encounters = o.alone ? Encounters::Alone : Encounters::Collide;
-    const std::vector<GasRunResult> runs = runEnsemble<GasRunResult>(
-        o.runs, jobCount(o), o.seed,
-        [&](std::uint32_t seed) {
+    const std::vector<GasRunResult> runs =
+        runsOf<GasRunResult>(o, [&](std::uint32_t seed, std::uint64_t frames) {
             return runGas<Mode>(p, o.screen, frameRate, frames, seed, encounters);
-        },
-        progressBar(o.runs));
+        });
     const Vessel vessel(o.screen.width, o.screen.height, p.smallVolumeFraction, p.holeFraction);
     const GasEnsemble ensemble = reduceGasRuns(runs, vessel);
     reportGasEnsemble(o, p, mode, ensemble,
@@ -504,11 +512,10 @@ void reportTelegraphEnsemble(const EnsembleOptions& o, const TelegraphEnsemble& 
 
 int runTelegraphEnsemble(const EnsembleOptions& o, const ParameterValues& p)
 {
-    const std::uint64_t frames = frameCount(o);
-    const std::vector<TelegraphRunResult> runs = runEnsemble<TelegraphRunResult>(
-        o.runs, jobCount(o), o.seed,
-        [&](std::uint32_t seed) { return runTelegraph(p, o.screen, frameRate, frames, seed); },
-        progressBar(o.runs));
+    const std::vector<TelegraphRunResult> runs =
+        runsOf<TelegraphRunResult>(o, [&](std::uint32_t seed, std::uint64_t frames) {
+            return runTelegraph(p, o.screen, frameRate, frames, seed);
+        });
 
     std::mt19937 anyHole(o.seed);
     const TelegraphBox box(o.screen.width, o.screen.height, p.holeFraction, anyHole);
@@ -564,11 +571,10 @@ void reportSpeedEnsemble(const EnsembleOptions& o, const ParameterValues& p,
 
 int runSpeedEnsemble(const EnsembleOptions& o, const ParameterValues& p)
 {
-    const std::uint64_t frames = frameCount(o);
-    const std::vector<SpeedRunResult> runs = runEnsemble<SpeedRunResult>(
-        o.runs, jobCount(o), o.seed,
-        [&](std::uint32_t seed) { return runSpeed(p, o.screen, frameRate, frames, seed); },
-        progressBar(o.runs));
+    const std::vector<SpeedRunResult> runs =
+        runsOf<SpeedRunResult>(o, [&](std::uint32_t seed, std::uint64_t frames) {
+            return runSpeed(p, o.screen, frameRate, frames, seed);
+        });
     reportSpeedEnsemble(o, p, runs);
     return 0;
 }

@@ -69,11 +69,12 @@ void StatisticsFile::replaceTable(const std::vector<std::vector<double>>& column
         if (!table.flush())
             return;
     }
+    // Onto the old table in one step, on Windows as well (MinGW's library
+    // replaces an existing file); a table that cannot take its place is
+    // dropped, and gnuplot goes on drawing the old one.
     namespace fs = std::filesystem;
     std::error_code error;
     fs::rename(newPath, filePath, error);
-    if (error) {  // a system that renames onto no existing file: copy over it
-        fs::copy_file(newPath, filePath, fs::copy_options::overwrite_existing, error);
+    if (error)
         fs::remove(newPath, error);
-    }
 }

@@ -72,10 +72,9 @@ bool copyRuntimeWithSlowPlotting(const QString &runtime, const QString &copy)
     QFile script(gnuplot);
     if (!script.open(QIODevice::WriteOnly))
         return false;
-    script.write("#!/bin/sh\nlooks=0\nwhile [ -e '" + copy.toUtf8() +
-                 "/linger' ] && [ $looks -lt 12000 ]; do\n  touch '" + copy.toUtf8() +
-                 "/lingering'\n  looks=$((looks + 1))\n  sleep 0.05\ndone\nexec '" + real.toUtf8() +
-                 "' \"$@\"\n");
+    script.write("#!/bin/sh\nend=$(($(date +%s) + 600))\nwhile [ -e '" + copy.toUtf8() +
+                 "/linger' ] && [ \"$(date +%s)\" -lt \"$end\" ]; do\n  touch '" + copy.toUtf8() +
+                 "/lingering'\n  sleep 0.05\ndone\nexec '" + real.toUtf8() + "' \"$@\"\n");
     script.close();
     return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 }

@@ -167,9 +167,11 @@ TEST_F(GnuplotProcessTest, FinishWaitsForTheLastGnuplotWithinItsLimit)
     GnuplotProcess gnuplot(decayScriptPath);
     ASSERT_EQ(gnuplot.start(), StartResult::Started);
     const pid_t child = gnuplot.processId();
-    // Released once it runs, so that finish() finds it running.
+    // Released once it runs, so that finish() finds it running; released at
+    // its deadline in any case, so that the test cannot hang here.
     std::thread releaser([] {
-        while (!fs::exists("arguments.txt"))
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!fs::exists("arguments.txt") && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         release("0");
     });
