@@ -34,6 +34,6 @@ hog_pid=$!
 
 for round in $(seq "$rounds"); do
   echo "== Round $round of $rounds, with $hogs busy processes on $(nproc) cores"
-  ctest --test-dir "$build" -R 'EndToEnd|e2e|launcher' --output-on-failure
+  ctest --test-dir "$build" -R 'EndToEnd|e2e|launcher|Closing|BlockedRecords|MissingPlotFiles' --output-on-failure
 done
 echo "== All $rounds rounds passed"
