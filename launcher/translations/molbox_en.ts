@@ -28,7 +28,7 @@
     <name>MolboxGUI</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:14pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Amita&apos;,&apos;cursive&apos;; font-size:16pt;&quot;&gt;Молекулярный ящик: динамика числа частиц в двумерном газе&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:14pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Amita&apos;,&apos;cursive&apos;; font-size:16pt;&quot;&gt;Molecular box: the dynamics of particle numbers in a two-dimensional gas&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:14pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Amita&apos;,&apos;cursive&apos;; font-size:16pt;&quot;&gt;Molecular box: particle-number dynamics in a two-dimensional gas&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Демонстрации</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:16pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt;&quot;&gt;Программа «Molbox» — учебная демонстрация к курсу молекулярной физики. Твёрдые диски движутся и упруго сталкиваются в сосуде, перегородка с отверстием делит его на малый и большой объёмы; программа считает частицы, строит график их числа от времени рядом с теоретической кривой и отмечает, когда измерение расходится с теорией. Её написала команда проекта Molbox: моделирование газа на SFML, построение графиков gnuplot, окно запуска на Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:16pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt;&quot;&gt;Molbox is a teaching demonstration for a course in molecular physics. Hard discs move and collide elastically in a vessel; a partition with a hole divides it into a small and a large volume. The program counts the particles, plots their number against time beside the theoretical curve and marks when the measurement departs from the theory. It was written by the Molbox project team: the gas simulation with SFML, the plots with gnuplot, the launcher with Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:16pt;&quot;&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt;&quot;&gt;Molbox is a teaching demonstration for a course in molecular physics. Hard discs move and collide elastically in a vessel; a partition with a hole divides it into a small and a large volume. The program counts the particles, plots their number against time beside the theoretical curve and marks the moment the measurement departs from the theory. Written by the Molbox project team, with SFML for the gas simulation, gnuplot for the plots and Qt for the launcher.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Назад</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>Размер малого объема</source>
-        <translation>Small volume (share of the screen height)</translation>
+        <translation>Small volume (fraction of screen height)</translation>
     </message>
     <message>
         <source>Диаметр отверстия</source>
-        <translation>Hole width (share of the screen height)</translation>
+        <translation>Hole width (fraction of screen height)</translation>
     </message>
     <message>
         <source>Вы уверены, что хотите закрыть программу?</source>
-        <translation>Are you sure you want to quit the program?</translation>
+        <translation>Are you sure you want to quit?</translation>
     </message>
     <message>
         <source>Да</source>

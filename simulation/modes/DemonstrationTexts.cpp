@@ -11,7 +11,7 @@ const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}
                                  "Для графика нужна программа gnuplot",
                                  "Среднее время свободного пробега: "};
 const DemonstrationTexts english{Language::English, {"Back", "Pause"}, " s",
-                                 "The plot needs the program gnuplot", "Mean free time: "};
+                                 "The plot needs the gnuplot program", "Mean free time: "};
 
 const char* inLanguage(const Texts& texts, Language language)
 {

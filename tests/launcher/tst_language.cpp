@@ -194,7 +194,7 @@ void TestLanguage::quitQuestion_data()
     QTest::newRow("Russian") << "ru" << QString::fromUtf8("Выход")
                              << QString::fromUtf8("Вы уверены, что хотите закрыть программу?")
                              << QStringList{QString::fromUtf8("Да"), QString::fromUtf8("Отмена")};
-    QTest::newRow("English") << "en" << "Quit" << "Are you sure you want to quit the program?"
+    QTest::newRow("English") << "en" << "Quit" << "Are you sure you want to quit?"
                              << QStringList{"Yes", "Cancel"};
 }
 
