@@ -39,3 +39,16 @@ TelegraphRunResult runTelegraph(const ParameterValues& p, ScreenSize screen,
     }
     return result;
 }
+
+SideChanges sideChanges(const std::vector<TelegraphRunResult>& runs, std::size_t frameRate)
+{
+    SideChanges total;
+    for (const TelegraphRunResult& r : runs) {
+        if (r.signal.empty())
+            continue;
+        for (std::size_t i = 1; i < r.signal.size(); ++i)
+            total.changes += r.signal[i] != r.signal[i - 1] ? 1 : 0;
+        total.watched += double((r.signal.size() - 1) * signalPeriod) / double(frameRate);
+    }
+    return total;
+}

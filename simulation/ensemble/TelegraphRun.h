@@ -4,6 +4,8 @@
 #include "GasRun.h"
 #include "TelegraphSide.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,3 +22,16 @@ struct TelegraphRunResult {
 // first change and the one after the last are cut off by the run.
 TelegraphRunResult runTelegraph(const ParameterValues& p, ScreenSize screen,
                                 std::size_t frameRate, std::uint64_t frames, std::uint32_t seed);
+
+// The changes of side a run's signal shows and the time it watched, in
+// seconds. Their ratio over many runs is the switching rate without the bias
+// of counting only complete dwells: for a process that changes at a rate nu,
+// the number of changes in a time T is Poisson's with the mean nu T.
+struct SideChanges {
+    double changes = 0;
+    double watched = 0;
+    double rate() const { return watched > 0 ? changes / watched : 0; }
+    double standardError() const { return changes > 0 ? rate() / std::sqrt(changes) : 0; }
+};
+SideChanges sideChanges(const std::vector<TelegraphRunResult>& runs, std::size_t frameRate);
+

@@ -447,6 +447,7 @@ struct TelegraphEnsemble {
     std::vector<double> times;
     TickBand band;
     std::vector<double> left, right, both;
+    SideChanges changes;
 };
 
 TelegraphEnsemble reduceTelegraphRuns(const std::vector<TelegraphRunResult>& runs)
@@ -462,6 +463,7 @@ TelegraphEnsemble reduceTelegraphRuns(const std::vector<TelegraphRunResult>& run
     e.both.insert(e.both.end(), e.right.begin(), e.right.end());
     e.band = tickBand(series);
     e.times = tickTimes(e.band.mean.size(), signalPeriod);
+    e.changes = sideChanges(runs, frameRate);
     return e;
 }
 
@@ -499,7 +501,10 @@ void reportTelegraphEnsemble(const EnsembleOptions& o, const TelegraphEnsemble& 
     row("dwell time on the left (" + std::to_string(l.count) + " dwells)", meanSd(l, 2) + " s");
     row("dwell time on the right (" + std::to_string(r.count) + " dwells)", meanSd(r, 2) + " s");
     row("mean dwell time, both sides",
-        number(b.mean, 2) + " s (rate " + number(b.mean > 0 ? 1 / b.mean : 0, 4) + " /s)");
+        number(b.mean, 2) + " s (rate " + number(b.mean > 0 ? 1 / b.mean : 0, 4) +
+            " /s, complete dwells only)");
+    row("changes of side per second watched (" + number(e.changes.changes, 0) + " changes)",
+        withError(e.changes.rate(), e.changes.standardError(), 4) + " /s");
     row("kinetic theory 1/nu (relaxed speeds)",
         number(1 / nu, 2) + " s (rate " + number(nu, 4) + " /s)");
 

@@ -324,6 +324,16 @@ DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed,
     return theory;
 }
 
+double contactsSeenPerDensity(double relativeStep, double radius)
+{
+    const double sigma = 2 * radius;
+    if (!(sigma > 0))
+        return 0;
+    const double s = std::min(relativeStep, sigma);
+    const double inside = std::sqrt(sigma * sigma - s * s);  // b*: below it every contact is seen
+    return s * inside + sigma * sigma * std::asin(s / sigma);
+}
+
 VelocityRegime velocityRegime(double particleCount, double room, double radius, double maxSpeed,
                               double windowStart)
 {
@@ -331,7 +341,10 @@ VelocityRegime velocityRegime(double particleCount, double room, double radius, 
     const double density = particleCount / room;
     regime.meanFreePath = density > 0 && radius > 0 ? 1 / (sqrt2 * density * 4 * radius)
                                                     : std::numeric_limits<double>::infinity();
-    regime.collisionTime = regime.meanFreePath / squareStartMeanSpeed(maxSpeed);
+    const double relativeStep = sqrt2 * squareStartMeanSpeed(maxSpeed);
+    const double seenPerFrame = density * contactsSeenPerDensity(relativeStep, radius);
+    regime.collisionTime = seenPerFrame > 0 ? 1 / seenPerFrame
+                                            : std::numeric_limits<double>::infinity();
     regime.collisions = windowStart / regime.collisionTime;
     regime.unrelaxedShare = std::exp(-regime.collisions) * (1 + regime.collisions);
     regime.law = regime.unrelaxedShare < 0.5 ? Velocities::Relaxed : Velocities::SquareStart;

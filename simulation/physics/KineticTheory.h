@@ -172,16 +172,34 @@ struct DecayTheory {
 DecayTheory decayTheory(const Vessel& vessel, double radius, double maxSpeed,
                         Velocities velocities);
 
-// Which velocity law the dilute theory takes in a time window. A disc meets
-// another after a mean free path, l = 1 / (sqrt 2 * n * 4r) with n the discs
-// per unit of room, and a collision time l / <|v|>. Up to the first collision
-// a disc keeps the start's square velocities; a few collisions relax them to
-// the Maxwell law. At the window's start a disc has had on average
-// `collisions` of them; the share with fewer than two (Poisson) is the part
-// of the gas the relaxed law does not yet describe.
+// How many contacts the frame step sees per frame and per unit of the
+// others' density, for discs of radius r passing one another at a relative
+// step s (px per frame). It sees a contact only when the two discs overlap at
+// the start of a frame while they approach, which a pair at impact parameter
+// b does for a stretch sqrt(sigma^2 - b^2) of its path, sigma = 2r; so with a
+// frame every s it sees it with the chance min(1, sqrt(sigma^2 - b^2) / s).
+// Summed over the pairs that come within sigma:
+//
+//     integral over -sigma < b < sigma of min(s, sqrt(sigma^2 - b^2)) db
+//       = s b* + sigma^2 asin(min(s, sigma) / sigma),  b* = sqrt(sigma^2 - min(s, sigma)^2),
+//
+// kinetic theory's 2 sigma s for slow pairs, but only pi sigma^2 / 2, a
+// half-disc of overlaps, once a frame's step is longer than a diameter.
+double contactsSeenPerDensity(double relativeStep, double radius);
+
+// Which velocity law the dilute theory takes in a time window. Up to its
+// first collision a disc keeps the start's square velocities; a few
+// collisions relax them to the Maxwell law. A disc meets others at the rate
+// the frame step sees contacts (above, at the mean relative step sqrt 2
+// <|v|>); at the window's start it has had on average `collisions` of them,
+// and the share with fewer than two (Poisson) is the part of the gas the
+// relaxed law does not yet describe. Kinetic theory's mean free path,
+// l = 1 / (sqrt 2 * n * 4r) with n the discs per unit of room, is kept for
+// the report: the frame step sees fewer contacts than it counts when discs
+// move more than a diameter per frame.
 struct VelocityRegime {
-    double meanFreePath;     // px
-    double collisionTime;    // frames
+    double meanFreePath;     // px, kinetic theory's
+    double collisionTime;    // frames between the contacts the frame step sees
     double collisions;       // per disc by the window's start
     double unrelaxedShare;   // with fewer than two collisions by then
     Velocities law;          // Relaxed when most discs have collided twice

@@ -115,34 +115,43 @@ TEST(Validation, AfterRelaxationTheSpeedsFollowTheRayleighLaw)
     EXPECT_LT(distance, critical);
 }
 
-// 100 discs of radius 1: the dilute limit. The early decay rate of the mean
-// count (the least-squares slope of its logarithm from the second counting
-// tick to the fit tick) is held to the dilute theory of one velocity law, the
-// one the mean free path says applies in that window, within an error budget
-// written here before the comparison:
+// The dilute limit. The early decay rate of the mean count (the
+// least-squares slope of its logarithm from the second counting tick to the
+// fit tick) is held to the theory of one velocity law, the one the frame
+// step's contacts say applies in that window, within an error budget written
+// here before the comparison:
 //
-//   expected: h j / A of that law, with A the room for the centres as the
+//   expected: w j / A of that law, with A the room for the centres as the
 //     overlap test and the frame step leave it, j the law's outward speed
-//     through the turned partition, and h the hole's passing width measured
+//     through the turned partition, and w the hole's passing width measured
 //     with the frame step by single discs of the law launched at it.
 //   budget, the sum of:
 //   - three standard errors of the measured rate, from 20 batches of the runs,
 //     and of the passing width, from its launches;
 //   - the velocity law: the share of discs with fewer than two collisions by
 //     the window's start times the difference of the two laws' rates;
-//   - the room: the model's gas is uniform up to the hole, the program's
-//     misses the discs that would come back out of the hole; at most 2 % of
-//     the room (molsim-ensemble measures 1.1 % to 1.7 %);
-//   - the flow: the gas passes more through the hole, per unit of density in
-//     the interior, than single discs launched at it with the same frame step:
-//     9 % with the relaxed law for 100 discs, 4 % for discs that never meet,
-//     and the same flow at every density from discs that never meet to 200
-//     discs (molsim-ensemble, 2000 runs each, docs/physics.md); not explained,
-//     9 %.
-TEST(Validation, DiluteGasDecaysAtTheKineticRate)
+//   - the law's premise: its gas is uniform and isotropic up to the hole, but
+//     a disc whose path, traced back, leaves through the hole came from the
+//     nearly empty large volume. The share s of the directions that look back
+//     at the hole, averaged over the room (computed from the geometry), is
+//     what is missing from that picture; the law promises the rate to
+//     s / (1 - s), the change if the room lacked all of it.
+// Two rooms: the demonstration's (small volume 0.233, s = 5.8 %) and the
+// largest the command line allows (0.5, s = 2.4 %), where the premise holds
+// better, with the same density of discs. Each must also reject a cruder
+// theory: the drawn sizes, and the hole without the frame step at its ends.
+struct DiluteCase {
+    const char* name;
+    ParameterValues p;
+    double DecayTheory::*cruder;  // a theory the measurement must lie outside the budget of
+};
+
+class DiluteDecayTest : public testing::TestWithParam<DiluteCase> {};
+
+TEST_P(DiluteDecayTest, DecaysAtTheThinGasRate)
 {
-    const ParameterValues p{100, 1.0f, 5.0f, 0.233333f, 0.04998f};
-    constexpr std::size_t runs = 1000, batches = 20;
+    const ParameterValues& p = GetParam().p;
+    constexpr std::size_t runs = 2000, batches = 20;
     const std::uint64_t frames = 160;  // the fit tick
     const auto results = ensemble<GasRunResult>(runs, movedSeed(1), [&](std::uint32_t seed) {
         return runGas<DecayMode>(p, screen, frameRate, frames, seed);
@@ -173,12 +182,15 @@ TEST(Validation, DiluteGasDecaysAtTheKineticRate)
     const PassageWidth passage = measurePassageWidth(vessel, p.particleRadius, p.speed,
                                                      regime.law, 40000, movedSeed(3));
     const double area = theory.room.smallArea + theory.room.passageArea;
+    const double side = std::sqrt(theory.room.smallArea);
+    const double holeView = holeViewShare(side, theory.room.holeWidth, 0, side, 1e-3, side);
     const double expected = escapeRate(passage.width, theory.outwardSpeed, area) * perSecond;
     const double budget = 3 * standardError +
                           3 * expected * passage.standardError / passage.width +
                           regime.unrelaxedShare * std::fabs(square.holeEnds - relaxed.holeEnds) *
                               perSecond +
-                          expected * (0.02 + 0.09);
+                          expected * holeView / (1 - holeView);
+    const double cruder = theory.*GetParam().cruder * perSecond;
 
     RecordProperty("measured", shown(measured));
     RecordProperty("standard_error", shown(standardError));
@@ -186,12 +198,19 @@ TEST(Validation, DiluteGasDecaysAtTheKineticRate)
     RecordProperty("budget", shown(budget));
     RecordProperty("collisions_by_window_start", shown(regime.collisions));
     RecordProperty("passing_width", shown(passage.width));
-    RecordProperty("theory_drawn", shown(theory.drawn * perSecond));
-    EXPECT_EQ(regime.law, Velocities::Relaxed) << "a disc meets others twice in the first 4/3 s";
+    RecordProperty("hole_view_share", shown(holeView));
+    RecordProperty("cruder_theory", shown(cruder));
     EXPECT_NEAR(measured, expected, budget);
-    EXPECT_GT(std::fabs(measured - theory.drawn * perSecond), budget)
-        << "the drawn sizes are far from what the program does";
+    EXPECT_GT(std::fabs(measured - cruder), budget) << "the test tells a cruder theory apart";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, DiluteDecayTest,
+    testing::Values(DiluteCase{"DemonstrationRoom", {100, 1.0f, 5.0f, 0.233333f, 0.04998f},
+                               &DecayTheory::drawn},
+                    DiluteCase{"LargestRoom", {500, 1.0f, 5.0f, 0.5f, 0.04998f},
+                               &DecayTheory::frameStep}),
+    [](const testing::TestParamInfo<DiluteCase>& info) { return std::string(info.param.name); });
 
 // Single discs launched at the hole with the frame step pass the width the
 // model of the hole's ends gives, within three standard errors of the
@@ -264,11 +283,16 @@ TEST(Validation, LongTimeCountSettlesAtTheEquilibriumShare)
 }
 
 // The tracked disc of the telegraph box stays on one side for exponentially
-// distributed times whose mean is 1 / nu. Budget of the rate: three standard
-// errors of an exponential mean (the rate over the square root of the number
-// of dwells) and, for the model's hole h - 2r, one frame's step at each of
-// its ends. The shape: the spread and the share of long dwells each within
-// four of their standard errors over the dwells.
+// distributed times whose mean is 1 / nu. The rate is the number of changes
+// of side over the time watched, all runs together: for a process that
+// changes at the rate nu this count is Poisson's, so it has no bias from the
+// stays that the runs' ends cut off (the mean of the complete dwells alone
+// reads about <dwell> / T too high in runs of length T, 5 % here). Budget
+// of the rate: three standard errors of that count (the rate over the square
+// root of the number of changes) and, for the model's hole h - 2r, one
+// frame's step at each of its ends. The shape, from the complete dwells: the
+// spread and the share of long dwells each within four of their standard
+// errors.
 TEST(Validation, TelegraphDwellTimesAreExponentialAtTheTheoreticalRate)
 {
     ParameterValues p;
@@ -287,6 +311,7 @@ TEST(Validation, TelegraphDwellTimesAreExponentialAtTheTheoreticalRate)
     }
     ASSERT_GT(dwells.size(), 300u);
     const MeanAndSpread m = meanAndSpread(dwells);
+    const SideChanges changes = sideChanges(results, frameRate);
 
     std::mt19937 anyHole(1);  // the box's hole has the same size for every seed
     const TelegraphBox box(screen.width, screen.height, p.holeFraction, anyHole);
@@ -295,17 +320,19 @@ TEST(Validation, TelegraphDwellTimesAreExponentialAtTheTheoreticalRate)
     const double nu = switchingRate(telegraphRoom(box, p.particleRadius),
                                     rayleighMeanSpeed((v2 + others * 2 * v2 / 3) / (others + 1))) *
                       frameRate;
-    const double count = double(dwells.size());
     const double openHole = telegraphRoom(box, p.particleRadius).holeWidth;
-    const double budget = 3 * nu / std::sqrt(count) + nu * 2 * double(p.speed) / openHole;
-    RecordProperty("measured_rate", shown(1 / m.mean));
+    const double budget = 3 * nu / std::sqrt(changes.changes) + nu * 2 * double(p.speed) / openHole;
+    RecordProperty("measured_rate", shown(changes.rate()));
+    RecordProperty("changes", shown(changes.changes));
+    RecordProperty("rate_of_complete_dwells", shown(1 / m.mean));
     RecordProperty("theoretical_rate", shown(nu));
     RecordProperty("budget", shown(budget));
-    EXPECT_NEAR(1 / m.mean, nu, budget);
+    EXPECT_NEAR(changes.rate(), nu, budget);
 
     // Exponential: the standard deviation equals the mean (the ratio's
     // standard error is about 1 / sqrt(n) for an exponential law), and a
     // share exp(-1) of the dwells lasts longer than the mean (binomial).
+    const double count = double(dwells.size());
     EXPECT_NEAR(m.sd / m.mean, 1.0, 4 / std::sqrt(count));
     const double longer = double(std::count_if(dwells.begin(), dwells.end(),
                                                [&](double d) { return d > m.mean; })) /

@@ -188,13 +188,44 @@ TEST(HoleViewShare, IsHalfAtTheHoleAndTheAngleOverTwoPiFarAway)
     EXPECT_EQ(holeViewShare(200, 0, 0, 200, 1, 200), 0.0);
 }
 
+TEST(ContactsSeen, AllOfKineticTheorysForSlowPairsAHalfDiscOfOverlapsForFastOnes)
+{
+    const double pi = std::acos(-1.0);
+    // Pairs that move a small part of a diameter per frame: every contact,
+    // the band 2 sigma wide that a disc sweeps.
+    EXPECT_NEAR(contactsSeenPerDensity(0.001, 1), 2 * 2 * 0.001, 1e-8);
+    // A step of a diameter or more: the overlaps found at a frame's start
+    // while approaching, half of the disc of radius sigma.
+    EXPECT_NEAR(contactsSeenPerDensity(2, 1), pi * 4 / 2, 1e-9);
+    EXPECT_NEAR(contactsSeenPerDensity(50, 1), pi * 4 / 2, 1e-9);
+    // In between it rises with the step, below kinetic theory's line.
+    const double half = contactsSeenPerDensity(1, 1);
+    EXPECT_GT(half, contactsSeenPerDensity(0.5, 1));
+    EXPECT_LT(half, pi * 4 / 2);
+    EXPECT_LT(half, 2 * 2 * 1.0);
+    EXPECT_EQ(contactsSeenPerDensity(5, 0), 0.0);
+}
+
 TEST(VelocityRegime, ADiscThatMeetsOthersOftenIsRelaxed)
 {
-    // 100 discs of radius 1 in 44 500 px^2: a mean free path of 79 px.
+    const double pi = std::acos(-1.0);
+    // 100 discs of radius 1 in 44 500 px^2 at 5 px per frame: kinetic
+    // theory's mean free path is 79 px, but a pair passes 5 px per frame
+    // against a diameter of 2 px, so the frame step sees a contact only where
+    // two discs overlap at a frame's start: n pi sigma^2 / 2 per frame, 0.56
+    // by frame 40, and the start's law holds.
     const VelocityRegime dilute = velocityRegime(100, 44500, 1, 5, 40);
     EXPECT_NEAR(dilute.meanFreePath, 44500 / (std::sqrt(2.0) * 100 * 4), 1e-9);
-    EXPECT_NEAR(dilute.collisions, 40 / (dilute.meanFreePath / squareStartMeanSpeed(5)), 1e-9);
-    EXPECT_EQ(dilute.law, Velocities::Relaxed);
+    EXPECT_NEAR(dilute.collisions, 40 * 100 / 44500.0 * pi * 4 / 2, 1e-9);
+    EXPECT_EQ(dilute.law, Velocities::SquareStart);
+    // Ten times the discs collide 5.6 times: relaxed.
+    EXPECT_EQ(velocityRegime(1000, 44500, 1, 5, 40).law, Velocities::Relaxed);
+    // Slow discs (a step of a twentieth of a diameter) are seen at nearly
+    // every contact: kinetic theory's rate within a thousandth.
+    const VelocityRegime slow = velocityRegime(1000, 44500, 3, 0.2, 40);
+    const double kinetic = 40 * squareStartMeanSpeed(0.2) / slow.meanFreePath;
+    EXPECT_NEAR(slow.collisions, kinetic, 1e-3 * kinetic);
+    EXPECT_LT(slow.collisions, kinetic);
     EXPECT_EQ(velocityRegime(100, 44500, 0.01f, 5, 40).law, Velocities::SquareStart);
     EXPECT_EQ(velocityRegime(0, 44500, 1, 5, 40).law, Velocities::SquareStart);
 }
