@@ -43,6 +43,8 @@ struct GasRunResult {
                                                 // normal, the positive ones summed, px/frame
     std::vector<std::int64_t> outwardCrossings; // of the partition line, less the inward
                                                 // ones, since the tick before
+    std::vector<std::uint64_t> turnedDiscs;     // discs a collision turned since the tick
+                                                // before (a collision turns two)
 };
 
 // A stream that takes everything and keeps nothing: the deviation's
@@ -126,6 +128,8 @@ GasRunResult runGas(const ParameterValues& p, ScreenSize screen, std::size_t fra
     result.startOverlaps = gasRun::overlappingPairs(particles);
     std::vector<bool> wasInside;  // on the small volume's side of the partition line
     std::int64_t crossings = 0;
+    std::uint64_t turned = 0;
+    std::vector<sf::Vector2f> velocities;  // before the collision pass
     for (const Particle& q : particles)
         wasInside.push_back(gauge.depth(q.centre()) >= 0);
     for (std::uint64_t frame = 0;; ++frame) {
@@ -141,15 +145,21 @@ GasRunResult runGas(const ParameterValues& p, ScreenSize screen, std::size_t fra
             gasRun::measureTick(particles, vessel, gauge, result);
             result.outwardCrossings.push_back(crossings);
             crossings = 0;
+            result.turnedDiscs.push_back(turned);
+            turned = 0;
         }
         if (frame == frames)
             break;
         if (encounters == Encounters::Collide) {
-            stepGas(particles, vessel);
-        } else {
-            reflectFromWalls(particles, vessel.walls, vessel.twinFace.data());
-            moveAll(particles);
+            velocities.clear();
+            for (const Particle& q : particles)
+                velocities.push_back(q.velocity);
+            collidePairs(particles);
+            for (std::size_t i = 0; i < particles.size(); ++i)
+                turned += particles[i].velocity != velocities[i] ? 1 : 0;
         }
+        reflectFromWalls(particles, vessel.walls, vessel.twinFace.data());
+        moveAll(particles);
         for (std::size_t i = 0; i < particles.size(); ++i) {
             const sf::Vector2f c = particles[i].centre();
             const bool inside = gauge.depth(c) >= 0;

@@ -166,6 +166,7 @@ struct GasEnsemble {
     std::vector<double> smallMeanSquareSpeed;  // (px/s)^2 at each tick
     GasFlow flow;                    // in the rate's window
     std::vector<double> startNeighbours;  // overlapping neighbours per disc, each run
+    std::vector<double> earlyCollisions;  // per disc by the rate window's start, each run
 };
 
 // The ticks of the rate's window: the first and the last.
@@ -187,6 +188,13 @@ GasEnsemble reduceGasRuns(const std::vector<GasRunResult>& runs, const Vessel& v
         if (!r.counts.empty())
             e.startNeighbours.push_back(2.0 * static_cast<double>(r.startOverlaps) /
                                         static_cast<double>(std::max<std::size_t>(1, r.smallCounts[0])));
+        if (r.turnedDiscs.size() > tickAt(rateWindowStart) && !r.smallCounts.empty()) {
+            double turned = 0;  // the entry of tick k counts the frames before it
+            for (std::size_t k = 1; k <= tickAt(rateWindowStart); ++k)
+                turned += static_cast<double>(r.turnedDiscs[k]);
+            e.earlyCollisions.push_back(turned / static_cast<double>(
+                                                     std::max<std::size_t>(1, r.smallCounts[0])));
+        }
     }
     e.band = tickBand(e.series);
     e.times = tickTimes(e.band.mean.size(), countingPeriod);
@@ -342,7 +350,11 @@ void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const
         meanSd(meanAndSpread(e.startNeighbours), 2));
     const VelocityRegime& v = theory.regime;
     row("mean free path; collisions per disc by " + number(window.from, 3) + " s",
-        number(v.meanFreePath, 1) + " px; " + number(o.alone ? 0.0 : v.collisions, 1));
+        number(v.meanFreePath, 1) + " px; " + number(o.alone ? 0.0 : v.collisions, 2) +
+            " as the frame step sees contacts, " +
+            (e.earlyCollisions.empty() ? std::string("none")
+                                       : meanSd(meanAndSpread(e.earlyCollisions), 2)) +
+            " counted");
     row("velocity law of the theory in the window",
         lawName(v.law) + ", " +
             number(100 * (o.alone ? 1.0 : v.unrelaxedShare), 0) +

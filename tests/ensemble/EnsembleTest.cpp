@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <numeric>
 #include <sstream>
 #include <unistd.h>
 
@@ -144,6 +145,7 @@ TEST(GasRun, DiscsAloneBehindAClosedHoleKeepTheirSpeeds)
     ASSERT_EQ(run.smallSquareSpeeds.size(), 31u);
     for (std::size_t i = 0; i < run.smallSquareSpeeds.size(); ++i) {
         EXPECT_EQ(run.outwardCrossings[i], 0) << i;
+        EXPECT_EQ(run.turnedDiscs[i], 0u) << "no collisions: " << i;
         EXPECT_EQ(run.smallCounts[i], 200u) << i;
         EXPECT_NEAR(run.smallSquareSpeeds[i], run.smallSquareSpeeds[0],
                     1e-5 * run.smallSquareSpeeds[0])
@@ -154,6 +156,9 @@ TEST(GasRun, DiscsAloneBehindAClosedHoleKeepTheirSpeeds)
     const GasRunResult met = runGas<DecayMode>(closed, screen, frameRate, 600, 4);
     EXPECT_NE(met.smallSquareSpeeds.back(), run.smallSquareSpeeds.back())
         << "discs that meet exchange speed";
+    EXPECT_EQ(met.turnedDiscs.front(), 0u) << "nothing happens before the first frame";
+    EXPECT_GT(std::accumulate(met.turnedDiscs.begin(), met.turnedDiscs.end(), std::uint64_t{0}),
+              0u);
 }
 
 // With an open hole the discs that cross the partition line, less those
@@ -198,6 +203,9 @@ TEST(TelegraphRun, DwellsAreTheStaysBetweenTwoChangesOfTheSignal)
     }
     EXPECT_EQ(run.leftDwells, left);
     EXPECT_EQ(run.rightDwells, right);
+    const SideChanges counted = sideChanges({run}, frameRate);
+    EXPECT_EQ(counted.changes, double(changes.size()));
+    EXPECT_DOUBLE_EQ(counted.watched, 300.0);
 }
 
 }  // namespace
