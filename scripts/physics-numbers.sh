@@ -41,6 +41,19 @@ for n in 25 50 100 200; do
 done
 run dilute-alone --alone --runs 2000 --seconds 6 1 100 1 5 0.233333 0.04998
 
+# The room and the hole: the thin-gas law's excess against the share of the
+# directions that look back at the hole. 100 discs of radius 1 (500 in the
+# largest room, for the same density), meeting and alone, 2000 runs of 6 s,
+# and the passing width of each hole for single discs.
+for g in "0.233333 0.03" "0.233333 0.04998" "0.233333 0.08" "0.35 0.05" "0.5 0.05" "0.5 0.1"; do
+  set -- $g
+  n=100; [ "$1" = 0.5 ] && n=500
+  run "room-$1-hole-$2" --runs 2000 --seconds 6 1 "$n" 1 5 "$1" "$2"
+  run "room-$1-hole-$2-alone" --alone --runs 2000 --seconds 6 1 "$n" 1 5 "$1" "$2"
+  echo "== passage-room-$1-hole-$2: molsim-ensemble --passage 40000 1 $n 1 5 $1 $2"
+  "$ensemble" --passage 40000 1 "$n" 1 5 "$1" "$2" | tee "$out/passage-room-$1-hole-$2.txt"
+done
+
 # The three demonstrations at the launcher's defaults, 40 runs of 60 s.
 run decay-defaults 1 1000 3 5 0.233333 0.04998
 run arrival-defaults 3 1000 6 5 0.5 0.04998
