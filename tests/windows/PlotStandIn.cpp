@@ -1,7 +1,8 @@
 // A stand-in for gnuplot on Windows, built for the tests (a Linux gnuplot
 // started from a Windows program under Wine cannot be waited on). It notes
 // its arguments and how it was started, waits while the file "hold" exists
-// in its working folder until the file "release" does, draws a picture in
+// in its working folder until the file "release" does (two minutes at most,
+// then it ends with status 3), draws a picture in
 // the plot's size at the path of the script's "set output" line (a navy
 // frame and diagonal, gnuplot's data colour), and ends with the status
 // written in "release" (0 when there is none).
@@ -74,9 +75,14 @@ int main(int argc, char* argv[])
 {
     std::ofstream("arguments.txt", std::ios::binary) << argc - 1 << ' ' << (argc > 1 ? argv[1] : "") << '\n';
     std::ofstream("started.txt", std::ios::binary) << howStarted() << '\n';
-    if (fs::exists("hold"))
-        while (!fs::exists("release"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Held at most two minutes, and no longer than its test keeps "hold": a
+    // stand-in left behind must not outlive the test program.
+    const auto heldUntil = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (fs::exists("hold") && !fs::exists("release")) {
+        if (std::chrono::steady_clock::now() > heldUntil)
+            return 3;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (argc > 1) {
         const std::string output = outputOf(readFile(argv[1]));
         if (!output.empty())
