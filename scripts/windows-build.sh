@@ -27,7 +27,7 @@ windows_build() {
     -DSFML_DIR="$MOLBOX_WINDOWS_SFML/lib/cmake/SFML" \
     -DMOLBOX_BUILD_LAUNCHER=ON \
     -DMOLBOX_BUILD_TESTS="$tests" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine_through_file.sh" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$dir" --parallel "${MOLBOX_JOBS:-$(nproc)}" ${1:+--target "$@"}
 }
