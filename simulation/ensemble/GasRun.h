@@ -150,6 +150,8 @@ GasRunResult runGas(const ParameterValues& p, ScreenSize screen, std::size_t fra
         }
         if (frame == frames)
             break;
+        // The frame step's passes (stepGas), the collision pass watched for
+        // the discs it turns; discs alone skip it.
         if (encounters == Encounters::Collide) {
             velocities.clear();
             for (const Particle& q : particles)

@@ -303,7 +303,7 @@ void reportFlow(const GasFlow& f, const GasTheory& theory)
     // The gas missing in the directions that look back at the hole: the
     // room's square for centres, the interior as the gauge takes it.
     const double side = std::sqrt(t.room.smallArea), w = t.room.holeWidth;
-    const double all = holeViewShare(side, w, 0, side, 1e-3, side);
+    const double all = roomHoleViewShare(t.room);
     const double interior = holeViewShare(side, w, PartitionGauge::sideClearance,
                                           side - PartitionGauge::sideClearance,
                                           PartitionGauge::partitionClearance,

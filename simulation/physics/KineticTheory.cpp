@@ -366,6 +366,12 @@ double holeViewShare(double side, double holeWidth, double alongFrom, double alo
     return sum / (double(cells) * cells);
 }
 
+double roomHoleViewShare(const VesselRoom& room)
+{
+    const double side = std::sqrt(room.smallArea);
+    return holeViewShare(side, room.holeWidth, 0, side, 1e-3, side);
+}
+
 std::vector<CoolingPoint> effusionCooling(double particleCount, double meanSquareSpeed,
                                           double escapeRate, double share,
                                           const std::vector<double>& times)

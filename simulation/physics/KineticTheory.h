@@ -217,6 +217,9 @@ VelocityRegime velocityRegime(double particleCount, double room, double radius, 
 // `depthTo`). An estimate for discs that never meet.
 double holeViewShare(double side, double holeWidth, double alongFrom, double alongTo,
                      double depthFrom, double depthTo);
+// The same over the whole room of the small volume (its square for centres,
+// with the hole for centres in the middle of the partition).
+double roomHoleViewShare(const VesselRoom& room);
 
 // A relaxed gas that loses its fast discs first. Discs cross the hole at a
 // rate proportional to their speed, so those leaving carry, in two

@@ -182,8 +182,7 @@ TEST_P(DiluteDecayTest, DecaysAtTheThinGasRate)
     const PassageWidth passage = measurePassageWidth(vessel, p.particleRadius, p.speed,
                                                      regime.law, 40000, movedSeed(3));
     const double area = theory.room.smallArea + theory.room.passageArea;
-    const double side = std::sqrt(theory.room.smallArea);
-    const double holeView = holeViewShare(side, theory.room.holeWidth, 0, side, 1e-3, side);
+    const double holeView = roomHoleViewShare(theory.room);
     const double expected = escapeRate(passage.width, theory.outwardSpeed, area) * perSecond;
     const double budget = 3 * standardError +
                           3 * expected * passage.standardError / passage.width +
@@ -200,6 +199,8 @@ TEST_P(DiluteDecayTest, DecaysAtTheThinGasRate)
     RecordProperty("passing_width", shown(passage.width));
     RecordProperty("hole_view_share", shown(holeView));
     RecordProperty("cruder_theory", shown(cruder));
+    EXPECT_EQ(regime.law, Velocities::SquareStart)
+        << "at 5 px per frame the frame step sees about half a contact per disc by 4/3 s";
     EXPECT_NEAR(measured, expected, budget);
     EXPECT_GT(std::fabs(measured - cruder), budget) << "the test tells a cruder theory apart";
 }

@@ -186,6 +186,14 @@ TEST(HoleViewShare, IsHalfAtTheHoleAndTheAngleOverTwoPiFarAway)
     const double far = holeViewShare(20000, 40, 9999, 10001, 999, 1001);
     EXPECT_NEAR(far, 40.0 / 1000 / (2 * std::acos(-1.0)), 1e-4);
     EXPECT_EQ(holeViewShare(200, 0, 0, 200, 1, 200), 0.0);
+    // Over a whole room, the larger the hole against the side, the more.
+    VesselRoom room{};
+    room.smallArea = 200.0 * 200.0;
+    room.holeWidth = 20;
+    const double narrow = roomHoleViewShare(room);
+    room.holeWidth = 40;
+    EXPECT_EQ(roomHoleViewShare(room), holeViewShare(200, 40, 0, 200, 1e-3, 200));
+    EXPECT_GT(roomHoleViewShare(room), narrow);
 }
 
 TEST(ContactsSeen, AllOfKineticTheorysForSlowPairsAHalfDiscOfOverlapsForFastOnes)
