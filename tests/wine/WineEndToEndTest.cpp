@@ -265,7 +265,10 @@ TEST_P(WineLauncher, ShowsItsMainMenuAndStartsTheDecayDemonstration)
         [&](const sf::Image& s) { return plotLineShare(s, layout) > 0.005; }, generousDeadline));
     pressKey("Escape");
     EXPECT_TRUE(waitUntil([] { return !windowExists(simulationClass); }, generousDeadline));
-    EXPECT_TRUE(windowExists(launcherClass))
+    // Looked for until found: one look while Wine takes the demonstration's
+    // windows down can miss it (xdotool's search ends on a window that goes
+    // away under it).
+    EXPECT_TRUE(waitUntil([] { return windowExists(launcherClass); }, generousDeadline))
         << "the launcher stays for the next demonstration; its exit: "
         << launcher.waitForExit(0ms).value_or(999) << " " << launcher.standardError();
 }
