@@ -78,11 +78,10 @@ configure() {
 # - no D-Bus session bus: libdbus, which Qt's X platform plugin asks for the
 #   session bus, leaks the buffer of its failed autolaunch attempt when there
 #   is none, as on this CI machine;
-# - Mesa's software rasteriser stays loaded until the end: it is unloaded
-#   when the last OpenGL context goes, before LeakSanitizer looks, and the
-#   memory it still held then shows as leaks from an unknown module. Kept
-#   loaded, that memory is seen to be reachable, and a real leak in it or in
-#   our code is still reported;
+# - Mesa's software rasteriser stays loaded until the leak check has run:
+#   the AddressSanitizer build links that into every program of ours
+#   (tests/sanitizers/KeepGlDriverLoaded.cpp), not into the shells, xdotool
+#   and gnuplot the tests start;
 # - the sanitizer runtime does not track dynamic thread-local storage
 #   (intercept_tls_get_addr=0). GCC 12's runtime takes the 16 bytes before
 #   a dynamic TLS block that begins 16 bytes past a page boundary for the
@@ -96,10 +95,8 @@ configure() {
 #   static TLS, so no root is lost (the launcher tests report no leak with
 #   it off).
 sanitized_ctest() {
-  local mesa_driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
   DBUS_SESSION_BUS_ADDRESS="disabled:" \
-  LD_PRELOAD="$mesa_driver" \
-  ASAN_OPTIONS="verify_asan_link_order=0:detect_stack_use_after_return=1:intercept_tls_get_addr=0" \
+  ASAN_OPTIONS="detect_stack_use_after_return=1:intercept_tls_get_addr=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp" \
     ctest "$@" --output-on-failure --timeout "$default_test_timeout"

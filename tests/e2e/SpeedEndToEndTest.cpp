@@ -37,10 +37,12 @@ std::vector<Row> histogramRows(const fs::path& file)
     return rows;
 }
 
-// Dark (text) pixels in a rectangle of the screen.
+// Dark (text) pixels in a rectangle of the screen, once the window has drawn
+// a frame: before that the window is black, and dark all over.
 bool showsText(const sf::Image& shot, sf::Vector2f position, sf::Vector2f size)
 {
-    return shareOfColour(shot, position, size, sf::Color::Black, 60) > 0.01;
+    const bool drawn = near(pixel(shot, W - 5, H - 5), background);
+    return drawn && shareOfColour(shot, position, size, sf::Color::Black, 60) > 0.01;
 }
 
 class SpeedEndToEnd : public testing::Test {
