@@ -46,6 +46,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   timeout 300 wineboot -i >/dev/null 2>&1
   timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 fi
+# The virtual display has no window manager, so Wine's windows are not
+# managed by one: a managed window that is hidden or closed waits two seconds
+# for a window manager to answer (every launcher window a test closes).
+if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+fi
 
 say "unit tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
