@@ -226,34 +226,44 @@ void runXClient(const std::string& command)
 
 namespace {
 
+// The window `id` as the X server has it now; nothing once it has gone.
+std::optional<Window> describeWindow(const std::string& id)
+{
+    std::istringstream geometry(run("xdotool getwindowgeometry --shell " + id + " 2>/dev/null"));
+    Window w;
+    w.id = id;
+    std::string line;
+    bool found = false;
+    while (std::getline(geometry, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "X") w.x = std::stoi(value);
+        if (key == "Y") w.y = std::stoi(value);
+        if (key == "WIDTH") w.width = static_cast<unsigned>(std::stoul(value));
+        if (key == "HEIGHT") w.height = static_cast<unsigned>(std::stoul(value));
+        found = true;
+    }
+    if (!found)
+        return std::nullopt;
+    // The title in UTF-8 whatever the test's locale (xwininfo converts to it).
+    const std::string info = run("LC_ALL=C.UTF-8 xwininfo -id " + id + " 2>/dev/null");
+    const auto open = info.find('"'), close = info.find('"', open + 1);
+    if (open != std::string::npos && close != std::string::npos)
+        w.title = info.substr(open + 1, close - open - 1);
+    return w;
+}
+
 std::optional<Window> findWindow(const std::string& className)
 {
     std::istringstream ids(run("xdotool search --classname '" + className + "' 2>/dev/null"));
     std::string id;
     while (ids >> id) {
         // Only the program's real window: SFML also makes 1x1 helper windows.
-        std::istringstream geometry(run("xdotool getwindowgeometry --shell " + id + " 2>/dev/null"));
-        Window w;
-        w.id = id;
-        std::string line;
-        while (std::getline(geometry, line)) {
-            const auto eq = line.find('=');
-            if (eq == std::string::npos)
-                continue;
-            const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-            if (key == "X") w.x = std::stoi(value);
-            if (key == "Y") w.y = std::stoi(value);
-            if (key == "WIDTH") w.width = static_cast<unsigned>(std::stoul(value));
-            if (key == "HEIGHT") w.height = static_cast<unsigned>(std::stoul(value));
-        }
-        if (w.width <= 1 || w.height <= 1)
-            continue;
-        // The title in UTF-8 whatever the test's locale (xwininfo converts to it).
-        const std::string info = run("LC_ALL=C.UTF-8 xwininfo -id " + id + " 2>/dev/null");
-        const auto open = info.find('"'), close = info.find('"', open + 1);
-        if (open != std::string::npos && close != std::string::npos)
-            w.title = info.substr(open + 1, close - open - 1);
-        return w;
+        const std::optional<Window> w = describeWindow(id);
+        if (w && w->width > 1 && w->height > 1)
+            return w;
     }
     return std::nullopt;
 }
@@ -287,11 +297,25 @@ bool windowExists(const std::string& className) { return findWindow(className).h
 
 void expectFullScreenWindow(const Window& window, const std::string& title)
 {
-    EXPECT_EQ(window.title, title);
-    EXPECT_EQ(window.x, 0);
-    EXPECT_EQ(window.y, 0);
-    EXPECT_EQ(window.width, 1920u);
-    EXPECT_EQ(window.height, 1080u);
+    // The program may still be moving a window that has kept still for a
+    // moment (seen on a busy machine: two looks 100 ms apart agreed on its
+    // first place): the window is waited for in the place it must reach.
+    Window placed = window;
+    const auto fullScreen = [&] {
+        return placed.x == 0 && placed.y == 0 && placed.width == 1920u && placed.height == 1080u;
+    };
+    waitUntil(
+        [&] {
+            if (const std::optional<Window> now = describeWindow(window.id))
+                placed = *now;
+            return fullScreen();
+        },
+        30s);
+    EXPECT_EQ(placed.title, title);
+    EXPECT_EQ(placed.x, 0);
+    EXPECT_EQ(placed.y, 0);
+    EXPECT_EQ(placed.width, 1920u);
+    EXPECT_EQ(placed.height, 1080u);
 }
 
 void click(int x, int y, int button)
