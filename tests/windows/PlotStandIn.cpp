@@ -1,8 +1,8 @@
 // A stand-in for gnuplot on Windows, built for the tests (a Linux gnuplot
 // started from a Windows program under Wine cannot be waited on). It notes
 // its arguments and how it was started, waits while the file "hold" exists
-// in its working folder until the file "release" does (two minutes at most,
-// then it ends with status 3), draws a picture in
+// in its working folder until the file "release" does (as long as its test
+// may run at most, then it ends with status 3), draws a picture in
 // the plot's size at the path of the script's "set output" line (a navy
 // frame and diagonal, gnuplot's data colour), and ends with the status
 // written in "release" (0 when there is none).
@@ -58,6 +58,11 @@ void drawPicture(const std::string& path)
     picture.saveToFile(path);
 }
 
+// How long the stand-in may be held: ctest's limit for a Windows unit test.
+constexpr std::chrono::seconds longestHold{180};
+// How often a held stand-in looks for "release".
+constexpr std::chrono::milliseconds holdPollInterval{10};
+
 // "hidden" when the program was asked to show no window, and whether it has a console.
 std::string howStarted()
 {
@@ -75,13 +80,14 @@ int main(int argc, char* argv[])
 {
     std::ofstream("arguments.txt", std::ios::binary) << argc - 1 << ' ' << (argc > 1 ? argv[1] : "") << '\n';
     std::ofstream("started.txt", std::ios::binary) << howStarted() << '\n';
-    // Held at most two minutes, and no longer than its test keeps "hold": a
-    // stand-in left behind must not outlive the test program.
-    const auto heldUntil = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    // Held while its test keeps "hold" and has not written "release", and no
+    // longer than the test itself may run: a stand-in left behind must not
+    // outlive the test program.
+    const auto heldUntil = std::chrono::steady_clock::now() + longestHold;
     while (fs::exists("hold") && !fs::exists("release")) {
         if (std::chrono::steady_clock::now() > heldUntil)
             return 3;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(holdPollInterval);
     }
     if (argc > 1) {
         const std::string output = outputOf(readFile(argv[1]));
