@@ -17,6 +17,9 @@
 
 extern char** environ;
 
+// The installed run-time folder that the tests copy (defined by the build).
+extern const char molboxRuntimeDir[];
+
 namespace e2e {
 
 namespace {
@@ -38,7 +41,7 @@ RuntimeCopy::RuntimeCopy()
     root = fs::temp_directory_path() /
            ("molbox-e2e-" + std::to_string(getpid()) + "-" + std::to_string(copyCount++));
     fs::remove_all(root);
-    fs::copy(MOLBOX_RUNTIME_DIR, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(molboxRuntimeDir, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     // Files a previous run may have left in the installed folder do not belong to a fresh copy.
     for (const char* generated :
          {"src/animation_part/statistics.dat", "src/animation_part/statistics_mode2.dat",

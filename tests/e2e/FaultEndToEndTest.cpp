@@ -17,6 +17,9 @@
 #include <sstream>
 #include <thread>
 
+// Mesa's leaks in a program without threads, for LeakSanitizer (defined by the build).
+extern const char mesaWithoutThreadsSuppressions[];
+
 namespace {
 
 using namespace e2e;
@@ -289,8 +292,8 @@ TEST_F(FaultEndToEnd, AWindowThreadThatCannotStartEndsTheRunWithAMessage)
     // buffer, which a leak-checking build is told to pass over (its own
     // option; other builds ignore it).
     const std::string command =
-        "ulimit -s 100000000 && LSAN_OPTIONS=print_suppressions=0:suppressions=" MOLBOX_MESA_WITHOUT_THREADS_SUPPRESSIONS
-        " exec " + simulationProgram + " 2 25 20 0.4";
+        "ulimit -s 100000000 && LSAN_OPTIONS=print_suppressions=0:suppressions=" +
+        std::string(mesaWithoutThreadsSuppressions) + " exec " + simulationProgram + " 2 25 20 0.4";
     Process sim(runtime.dir(), "/bin/sh", {"-c", command});
     EXPECT_EQ(sim.waitForExit(30s), 1);
     const std::string error = sim.standardError();

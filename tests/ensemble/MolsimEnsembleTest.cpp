@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The ensemble program of this build (defined by the build).
+extern const char molsimEnsembleProgram[];
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,11 +37,11 @@ protected:
         if (child == 0) {
             if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
                 _exit(127);
-            std::vector<char*> argv{const_cast<char*>(MOLSIM_ENSEMBLE)};
+            std::vector<char*> argv{const_cast<char*>(molsimEnsembleProgram)};
             for (const std::string& a : args)
                 argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
-            execv(MOLSIM_ENSEMBLE, argv.data());
+            execv(molsimEnsembleProgram, argv.data());
             _exit(127);
         }
         int status = 0;

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <iterator>
 
+// The committed corpus of the fuzzer (defined by the build).
+extern const char fuzzCorpusDir[];
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,7 +29,7 @@ std::vector<std::uint8_t> bytesOf(const fs::path& file)
 std::vector<fs::path> corpusFiles()
 {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(MOLBOX_FUZZ_CORPUS))
+    for (const auto& entry : fs::directory_iterator(fuzzCorpusDir))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -41,7 +44,7 @@ CommandLine parseBytes(const std::string& bytes)
 TEST(CommandLineCorpus, EveryInputGivesAQuietExitAnErrorOrAUsableRun)
 {
     const std::vector<fs::path> files = corpusFiles();
-    ASSERT_GE(files.size(), 20u) << "the corpus in " << MOLBOX_FUZZ_CORPUS << " is missing";
+    ASSERT_GE(files.size(), 20u) << "the corpus in " << fuzzCorpusDir << " is missing";
     for (const fs::path& file : files) {
         const std::vector<std::uint8_t> bytes = bytesOf(file);
         const std::vector<std::string> arguments = fuzz::argumentsFromBytes(bytes.data(), bytes.size());

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+// The launcher's pictures in the checkout (defined by the build).
+extern const char launcherPicturesDir[];
+
 namespace {
 
 // Every text the window shows, by object name: the buttons' and labels'
@@ -147,7 +150,7 @@ void TestLanguage::theoryPictureOfTheLanguage()
 void TestLanguage::theoryPageOpensAtItsTopAfterASwitch()
 {
     auto *theory = window->child<QTextBrowser>("textBrowser_6");
-    theory->setSearchPaths({MOLBOX_LAUNCHER_PICTURES});
+    theory->setSearchPaths({launcherPicturesDir});
     theory->reload();
     window->click("Theory");
     QScrollBar *scroll = theory->verticalScrollBar();

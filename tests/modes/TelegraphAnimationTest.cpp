@@ -20,6 +20,9 @@
 #include <sstream>
 #include <string>
 
+// The blank plot picture in the checkout (defined by the build).
+extern const char blankImageFile[];
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,7 +47,7 @@ public:
         std::string pattern = (fs::temp_directory_path() / "molsim-telegraph-XXXXXX").string();
         root = mkdtemp(pattern.data());
         fs::create_directories(root / "src/animation_part/plots");
-        fs::copy_file(BLANK_IMAGE_FILE, root / blankImagePath);
+        fs::copy_file(blankImageFile, root / blankImagePath);
         fs::copy_file(FONT_FILE, root / "src/animation_part/arial.ttf");
         fs::current_path(root);
     }

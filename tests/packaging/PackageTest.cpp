@@ -13,13 +13,16 @@
 #include <sstream>
 #include <unistd.h>
 
+// The package made from this build tree (defined by the build).
+extern const char packageFile[];
+
 namespace {
 
 namespace fs = std::filesystem;
 using e2e::readFile;
 using e2e::run;
 
-const std::string package = MOLBOX_PACKAGE;
+const std::string package = packageFile;
 
 // A test name made of the letters and digits of `text`.
 std::string testName(const std::string& text)

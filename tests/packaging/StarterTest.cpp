@@ -16,6 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The package made from this build tree (defined by the build).
+extern const char packageFile[];
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,7 +93,7 @@ protected:
         fs::permissions(base, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
         root = base / "root";
-        run("dpkg-deb -x '" MOLBOX_PACKAGE "' '" + root.string() + "'");
+        run("dpkg-deb -x '" + std::string(packageFile) + "' '" + root.string() + "'");
         installed = root / "usr/lib/molbox";
         ASSERT_TRUE(fs::is_regular_file(root / "usr/bin/molbox"));
         provideDependencies();

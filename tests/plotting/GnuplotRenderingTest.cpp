@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <limits>
 
+// The blank plot picture in the checkout (defined by the build).
+extern const char blankImageFile[];
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,7 +72,7 @@ class GnuplotRendering : public testing::TestWithParam<RenderCase> {
 protected:
     void SetUp() override
     {
-        fs::copy_file(BLANK_IMAGE_FILE, blankImagePath);
+        fs::copy_file(blankImageFile, blankImagePath);
         fs::create_directories(fs::path(gnuplotProgramPath).parent_path());
         fs::create_symlink(GNUPLOT_EXECUTABLE, gnuplotProgramPath);
         recordCounts();

@@ -14,6 +14,9 @@
 #include <random>
 #include <thread>
 
+// The program that holds a lock in another process (defined by the build).
+extern const char lockHolderProgram[];
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,7 +65,7 @@ protected:
 
 TEST_F(DemonstrationLockWindowsTest, DroppedWhenTheHoldersProcessIsEnded)
 {
-    GnuplotProcess holder(path, fs::u8path(LOCK_HOLDER).string());
+    GnuplotProcess holder(path, fs::u8path(lockHolderProgram).string());
     startHolder(holder, path);
     EXPECT_TRUE(demonstrationRunning(path));
     EXPECT_TRUE(demonstrationRunning(path)) << "looking twice changes nothing";
@@ -78,7 +81,7 @@ TEST_F(DemonstrationLockWindowsTest, DroppedWhenTheHoldersProcessIsEnded)
 TEST_F(DemonstrationLockWindowsTest, ProgramsTheHolderStartsDoNotKeepIt)
 {
     const std::string otherPath = (folder / "other.lock").string();
-    GnuplotProcess program(otherPath, fs::u8path(LOCK_HOLDER).string());
+    GnuplotProcess program(otherPath, fs::u8path(lockHolderProgram).string());
     {
         const DemonstrationLock lock(path);
         ASSERT_EQ(lock.state(), State::Held);

@@ -14,6 +14,9 @@
 #include <filesystem>
 #include <thread>
 
+// The stand-in for gnuplot (defined by the build).
+extern const char plotStandInProgram[];
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,7 +28,7 @@ const fs::path layoutFolder = "src/animation_part/gnuplot/bin";
 void putStandIn(const fs::path& as)
 {
     fs::create_directories(as.parent_path());
-    fs::copy_file(fs::u8path(PLOT_STAND_IN), as, fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::u8path(plotStandInProgram), as, fs::copy_options::overwrite_existing);
 }
 
 // Polls until `condition` holds; false when `deadline` passes first.

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+// The stand-in for gnuplot of the Windows build (defined by the build).
+extern const char plotStandInProgram[];
+
 namespace {
 
 using namespace e2e;
@@ -87,7 +90,7 @@ protected:
     void putPlotStandIn() const
     {
         fs::create_directories(part("gnuplot/bin"));
-        fs::copy_file(PLOT_STAND_IN, part("gnuplot/bin/gnuplot.exe"));
+        fs::copy_file(plotStandInProgram, part("gnuplot/bin/gnuplot.exe"));
     }
 
     std::size_t recordCount() const { return readLines(part("statistics.dat")).size(); }
