@@ -1,5 +1,7 @@
 #include "E2eSupport.h"
 
+#include "ScreenGrab.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -329,20 +331,37 @@ void click(int x, int y, int button)
 
 void pressKey(const std::string& key) { runXClient("xdotool key " + key); }
 
+namespace {
+
+// A look at the whole screen, tried again while the X server cannot be
+// reached (see runXClient); an empty picture when it never could be.
+sf::Image lookAtScreen()
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (std::optional<sf::Image> shot = grabScreen())
+            return *shot;
+        std::this_thread::sleep_for(50ms);
+    }
+    return {};
+}
+
+}  // namespace
+
 sf::Image screenshot(const fs::path& file)
 {
-    runXClient("/usr/bin/import -window root '" + file.string() + "'");
-    sf::Image image;
-    image.loadFromFile(file.string());
-    return image;
+    const sf::Image shot = lookAtScreen();
+    shot.saveToFile(file.string());
+    return shot;
 }
 
 std::optional<sf::Image> waitForScreen(const fs::path& file,
                                        const std::function<bool(const sf::Image&)>& shows,
                                        std::chrono::milliseconds timeout)
 {
-    std::optional<sf::Image> shot;
-    if (!waitUntil([&] { return shows(*(shot = screenshot(file))); }, timeout))
+    sf::Image shot;
+    const bool shown = waitUntil([&] { return shows(shot = lookAtScreen()); }, timeout);
+    shot.saveToFile(file.string());  // the last look, kept for whoever looks into a failure
+    if (!shown)
         return std::nullopt;
     return shot;
 }
