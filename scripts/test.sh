@@ -125,7 +125,7 @@ tsan_stage() {
   local tsan="$root/build-tsan"
   configure "$tsan" -DMOLBOX_SANITIZE=thread -DMOLBOX_BUILD_BENCHMARKS=OFF || return
   cmake --build "$tsan" -j"$jobs" --target programs RunControlEndToEndTest || return
-  sanitized_ctest --test-dir "$tsan" -R 'RunControlEndToEnd'
+  sanitized_ctest --test-dir "$tsan" -j"$jobs" -R 'RunControlEndToEnd'
 }
 
 fuzz_stage() {
