@@ -168,13 +168,14 @@ VirtualDisplay::~VirtualDisplay()
     waitpid(server, nullptr, 0);
 }
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds interval)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= end)
             return false;
-        std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(interval);
     }
     return true;
 }
@@ -359,7 +360,8 @@ std::optional<sf::Image> waitForScreen(const fs::path& file,
                                        std::chrono::milliseconds timeout)
 {
     sf::Image shot;
-    const bool shown = waitUntil([&] { return shows(shot = lookAtScreen()); }, timeout);
+    const bool shown =
+        waitUntil([&] { return shows(shot = lookAtScreen()); }, timeout, screenLookInterval);
     shot.saveToFile(file.string());  // the last look, kept for whoever looks into a failure
     if (!shown)
         return std::nullopt;

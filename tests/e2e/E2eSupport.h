@@ -63,8 +63,9 @@ private:
     std::optional<int> status;
 };
 
-// Waits until `condition` holds, checking every 50 ms; false after `timeout`.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+// Waits until `condition` holds, checking every `interval`; false after `timeout`.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds interval = 50ms);
 
 // How long a test waits for a state of a program that a loaded machine
 // (sanitizer builds, other processes on every core) reaches only slowly.
@@ -115,7 +116,10 @@ void pressKey(const std::string& key);
 sf::Image screenshot(const fs::path& file);
 
 // Takes screenshots until one `shows` what is looked for, and gives it;
-// nothing when none has by `timeout`.
+// nothing when none has by `timeout`. A look at the screen costs the test
+// and the X server a copy of the whole screen (about a tenth of a second of
+// processor time), so they are taken screenLookInterval apart.
+inline constexpr std::chrono::milliseconds screenLookInterval = 250ms;
 std::optional<sf::Image> waitForScreen(const fs::path& file,
                                        const std::function<bool(const sf::Image&)>& shows,
                                        std::chrono::milliseconds timeout);

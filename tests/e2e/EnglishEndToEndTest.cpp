@@ -120,18 +120,18 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
     const auto shown = [&](const PlacedText& text) {
         return text.name != deviationTimeName || run.waitForDeviation;
     };
-    sf::Image shot;
-    const bool allDrawn = waitUntil(
-        [&] {
-            shot = screenshot(runtime / "english.png");
-            return shot.getSize() == screen &&
-                   shareOfColour(shot, layout.backButton, layout.buttonSize, buttonFill) > 0.5 &&
+    const std::optional<sf::Image> allDrawn = waitForScreen(
+        runtime / "english.png",
+        [&](const sf::Image& s) {
+            return s.getSize() == screen &&
+                   shareOfColour(s, layout.backButton, layout.buttonSize, buttonFill) > 0.5 &&
                    std::all_of(placed.begin(), placed.end(), [&](const PlacedText& text) {
-                       return !shown(text) || inkIn(shot, inkArea(text)).width > 0;
+                       return !shown(text) || inkIn(s, inkArea(text)).width > 0;
                    });
         },
         generousDeadline);
     ASSERT_TRUE(allDrawn) << "a text is missing; see " << (runtime / "english.png");
+    const sf::Image& shot = *allDrawn;
 
     // The ink of each text is where the English text's glyphs are. The count
     // axis lies mostly over the plot's left margin, where the plot has ink of

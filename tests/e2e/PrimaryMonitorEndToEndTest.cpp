@@ -41,10 +41,9 @@ TEST(PrimaryMonitorEndToEnd, TheDemonstrationCoversThePrimaryMonitorOnly)
     // The vessel as it is laid out for 1366 x 768, and nothing on the projector.
     const Vessel vessel{W, H, 0.233333f, 0.04998f};
     const WindowLayout layout = computeLayout(W, H, gasPlotAreaPosition(vessel, H), gasLabelOffsets);
-    sf::Image shot;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            shot = screenshot(runtime / "primary.png");
+    const std::optional<sf::Image> whole = waitForScreen(
+        runtime / "primary.png",
+        [&](const sf::Image& shot) {
             // A whole frame of the demonstration: the background, the
             // large volume's bottom wall and the Back button drawn.
             const sf::FloatRect bottom =
@@ -58,7 +57,9 @@ TEST(PrimaryMonitorEndToEnd, TheDemonstrationCoversThePrimaryMonitorOnly)
                               layout.backButton.y + layout.buttonSize.y - 6),
                         buttonFill);
         },
-        generousDeadline));
+        generousDeadline);
+    ASSERT_TRUE(whole) << "see " << (runtime / "primary.png");
+    const sf::Image& shot = *whole;
     expectVesselWalls(shot, vessel);
     EXPECT_TRUE(near(pixel(shot, layout.backButton.x + layout.buttonSize.x - 6,
                            layout.backButton.y + layout.buttonSize.y - 6),
