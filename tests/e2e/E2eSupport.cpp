@@ -334,16 +334,17 @@ void pressKey(const std::string& key) { runXClient("xdotool key " + key); }
 
 namespace {
 
-// A look at the whole screen, tried again while the X server cannot be
-// reached (see runXClient); an empty picture when it never could be.
+// How long a look at the screen waits for an X server that cannot be reached
+// (one that resets drops the clients that connect meanwhile, see runXClient).
+constexpr std::chrono::milliseconds xServerUnreachable = 10s;
+
+// A look at the whole screen; an empty picture when the X server could not
+// be reached.
 sf::Image lookAtScreen()
 {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (std::optional<sf::Image> shot = grabScreen())
-            return *shot;
-        std::this_thread::sleep_for(50ms);
-    }
-    return {};
+    std::optional<sf::Image> shot;
+    waitUntil([&] { return (shot = grabScreen()).has_value(); }, xServerUnreachable);
+    return shot ? *shot : sf::Image();
 }
 
 }  // namespace
