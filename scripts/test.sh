@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up everything and runs every test, in stages:
 #   build      installs missing packages and builds build/
-#   suite      the whole test suite (build/)
+#   suite      the test suite (build/), but for the end-to-end runs that the
+#              asan stage makes (with MOLBOX_QUICK_TEST=1: the whole suite)
 #   asan       the suite again, built with AddressSanitizer and
 #              UndefinedBehaviorSanitizer (build-asan/)
 #   tsan       every demonstration run, paused, resumed and closed, built with
@@ -107,8 +108,13 @@ build_stage() {
   bash "$root/scripts/build.sh"
 }
 
+# The end-to-end runs that the AddressSanitizer stage makes (label
+# sanitized_e2e) run there only.
 suite_stage() {
-  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout "$default_test_timeout"
+  local leave_out=(-LE sanitized_e2e)
+  [ "${MOLBOX_QUICK_TEST:-0}" = 1 ] && leave_out=()
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout "$default_test_timeout" \
+        "${leave_out[@]}"
 }
 
 asan_stage() {

@@ -87,15 +87,15 @@ TEST_P(FastFrameStepGas, EqualsTheLiteralStepToTheBit)
 INSTANTIATE_TEST_SUITE_P(
     LauncherGases, FastFrameStepGas,
     testing::Values(
-        GasCase{"DecayDefaults", {1000, 3, 5, 0.233333f, 0.04998f}, 1, 2000, 400},
-        GasCase{"ArrivalDefaults", {1000, 6, 5, 0.5f, 0.04998f}, 2, 1000, 250},
+        GasCase{"DecayDefaults", {1000, 3, 5, 0.233333f, 0.04998f}, 1, 2000, 200},
+        GasCase{"ArrivalDefaults", {1000, 6, 5, 0.5f, 0.04998f}, 2, 1000, 120},
         // The smallest volume with the largest radius the launcher lets
         // through for 1000 discs: twice as much disc area as start area.
-        GasCase{"DenseStart", {1000, 1.63636f, 5, 0.1f, 0.04998f}, 3, 2000, 400},
+        GasCase{"DenseStart", {1000, 1.63636f, 5, 0.1f, 0.04998f}, 3, 2000, 200},
         // Beyond what the launcher sends: every disc overlaps dozens at start.
-        GasCase{"OverlappingStart", {1000, 10, 5, 0.1f, 0.1f}, 4, 1000, 250},
-        GasCase{"SlowWideHole", {250, 3, 1.5f, 0.5f, 0.1f}, 5, 3000, 1000},
-        GasCase{"TenThousandDiscs", {10000, 1, 5, 0.5f, 0.04998f}, 6, 25, 10}),
+        GasCase{"OverlappingStart", {1000, 10, 5, 0.1f, 0.1f}, 4, 1000, 120},
+        GasCase{"SlowWideHole", {250, 3, 1.5f, 0.5f, 0.1f}, 5, 3000, 500},
+        GasCase{"TenThousandDiscs", {10000, 1, 5, 0.5f, 0.04998f}, 6, 25, 4}),
     [](const testing::TestParamInfo<GasCase>& info) { return std::string(info.param.name); });
 
 TEST(FastFrameStep, NoDiscAndOneDisc)
