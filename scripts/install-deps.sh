@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache
   libsfml-dev libx11-dev libxrandr-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   qt6-tools-dev qt6-l10n-tools

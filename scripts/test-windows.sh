@@ -3,8 +3,9 @@
 # tests with the dependency cache of scripts/windows-deps.sh (build-windows/),
 # lays out their run-time folder, and runs under Wine on a virtual display of
 # its own: the unit tests (ctest, wine as the emulator), then the programs end
-# to end, driven from Linux (build-windows/host/). Without the cache it says so
-# in one line and passes.
+# to end, driven from Linux (build-windows-host/, beside build/ and made as
+# build/ is, so that the compiler cache serves it the libraries build/ has
+# compiled). Without the cache it says so in one line and passes.
 #
 #   bash scripts/test-windows.sh
 set -euo pipefail
@@ -13,7 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 windows_cache_or_exit 0
 
 build="${MOLBOX_WINDOWS_BUILD_DIR:-$root/build-windows}"
-host="$build/host"
+host="$build-host"
 jobs="${MOLBOX_JOBS:-$(nproc)}"
 
 say() { echo "== Windows: $*"; }
@@ -24,7 +25,8 @@ rm -rf "$build/runtime"
 cmake --install "$build" --prefix "$build/runtime" >/dev/null
 
 say "the end-to-end driver, built for Linux ($host)"
-cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # as scripts/build.sh makes build/
+cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMOLBOX_WINDOWS_BUILD="$build" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest

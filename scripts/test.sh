@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up everything and runs every test, in stages:
 #   build      installs missing packages and builds build/
-#   suite      the test suite (build/), but for the end-to-end runs that the
-#              asan stage makes (with MOLBOX_QUICK_TEST=1: the whole suite)
+#   suite      the tests of build/ that the asan stage does not run as well
+#              (label sanitized; with MOLBOX_QUICK_TEST=1: all of them)
 #   asan       the suite again, built with AddressSanitizer and
 #              UndefinedBehaviorSanitizer (build-asan/)
 #   tsan       every demonstration run, paused, resumed and closed, built with
@@ -108,10 +108,9 @@ build_stage() {
   bash "$root/scripts/build.sh"
 }
 
-# The end-to-end runs that the AddressSanitizer stage makes (label
-# sanitized_e2e) run there only.
+# What the AddressSanitizer stage runs as well (label sanitized) runs there only.
 suite_stage() {
-  local leave_out=(-LE sanitized_e2e)
+  local leave_out=(-LE sanitized)
   [ "${MOLBOX_QUICK_TEST:-0}" = 1 ] && leave_out=()
   ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout "$default_test_timeout" \
         "${leave_out[@]}"
@@ -127,9 +126,10 @@ asan_stage() {
   sanitized_ctest --test-dir "$asan" -j"$jobs" -LE validation
 }
 
+# The runs are started by the test itself, so this tree has no launcher.
 tsan_stage() {
   local tsan="$root/build-tsan"
-  configure "$tsan" -DMOLBOX_SANITIZE=thread -DMOLBOX_BUILD_BENCHMARKS=OFF || return
+  configure "$tsan" -DMOLBOX_SANITIZE=thread -DMOLBOX_BUILD_BENCHMARKS=OFF -DMOLBOX_BUILD_LAUNCHER=OFF || return
   cmake --build "$tsan" -j"$jobs" --target programs RunControlEndToEndTest || return
   sanitized_ctest --test-dir "$tsan" -j"$jobs" -R 'RunControlEndToEnd'
 }
@@ -145,6 +145,8 @@ fuzz_stage() {
 export CCACHE_BASEDIR="$root"  # paths inside the checkout hashed relative to it
 export CCACHE_NOHASHDIR=1      # so that a fresh clone elsewhere finds the same entries
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+# New build trees are made for Ninja (trees made before keep their generator).
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 stage build build_stage
 start_display
