@@ -62,8 +62,12 @@ soak() {
   done
   local alive=yes
   kill -0 "$pid" 2>/dev/null || alive=no
-  # End the run as a user would: Escape on the simulation window.
-  xdotool search --classname Molsim_project key Escape >/dev/null 2>&1 || true
+  # End the run as a user would: Escape on the simulation window, given the
+  # keyboard first. (xdotool's "key --window" can leave Escape held down in
+  # the server when the window closes on the press, which would close the
+  # next run's window as soon as it opens.)
+  xdotool search --classname Molsim_project windowfocus >/dev/null 2>&1 &&
+    xdotool key Escape >/dev/null 2>&1 || true
   local status=0
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill "$pid" 2>/dev/null || true

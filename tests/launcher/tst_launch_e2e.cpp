@@ -82,6 +82,13 @@ bool copyRuntimeWithSlowPlotting(const QString &runtime, const QString &copy)
 // Presses Escape in the window titled `title` until it has gone, looking for
 // it anew before each press (a key sent while the program is still busy
 // starting can be lost); false if it is still there at `timeoutMs`.
+//
+// The window is given the keyboard first and the key goes to whatever has
+// it. "xdotool key --window" would decide for the press and again for the
+// release how to send them: when the window has closed on the press, the
+// release finds no window with the keyboard, xdotool fails, and the server
+// keeps Escape held down, so that the next demonstration's window closes as
+// soon as it opens.
 bool closeWithEscape(const QString &title, int timeoutMs)
 {
     const int PRESS_INTERVAL_MS = 2000;
@@ -90,7 +97,7 @@ bool closeWithEscape(const QString &title, int timeoutMs)
         const QString id = findWindow(title);
         if (id.isEmpty())
             return true;
-        run("xdotool", {"key", "--window", id, "Escape"});
+        run("xdotool", {"windowfocus", id, "key", "Escape"});
         if (QTest::qWaitFor([&] { return findWindow(title).isEmpty(); },
                             std::min<qint64>(PRESS_INTERVAL_MS, deadline.remainingTime())))
             return true;
