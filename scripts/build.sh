@@ -7,14 +7,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/install-deps.sh"
-# Compilers run through ccache when it is there; its cache outlives the checkout.
-launchers=()
-if command -v ccache >/dev/null; then
-  launchers=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-fi
-# A new build tree is made for Ninja, which finds what to rebuild in a moment;
-# a tree made before keeps its generator.
-export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launchers[@]}" >/dev/null
+. "$root/scripts/build-settings.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" "$@"

@@ -13,11 +13,9 @@ seconds="${1:-600}"
 fuzz="$root/build-fuzz"
 
 bash "$root/scripts/install-deps.sh"
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # as scripts/test.sh makes the tree
+. "$root/scripts/build-settings.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined -DMOLBOX_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined -DMOLBOX_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$fuzz" -j"$(nproc)" --target RunStartFuzzer
 explored="$fuzz/tests/fuzz/explored"
 mkdir -p "$explored"

@@ -25,10 +25,8 @@ rm -rf "$build/runtime"
 cmake --install "$build" --prefix "$build/runtime" >/dev/null
 
 say "the end-to-end driver, built for Linux ($host)"
-export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # as scripts/build.sh makes build/
-cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMOLBOX_WINDOWS_BUILD="$build" \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+. "$root/scripts/build-settings.sh"  # as scripts/build.sh makes build/
+cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLBOX_WINDOWS_BUILD="$build" >/dev/null
 cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest
 
 # Wine: a prefix of the stage's own, no debugger's box on a crash (a crashed

@@ -69,8 +69,7 @@ start_display() {
 configure() {
   local dir=$1
   shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
 # The environment of every sanitized test run:
@@ -142,11 +141,7 @@ fuzz_stage() {
   ctest --test-dir "$fuzz" -R RunStartFuzz --output-on-failure
 }
 
-export CCACHE_BASEDIR="$root"  # paths inside the checkout hashed relative to it
-export CCACHE_NOHASHDIR=1      # so that a fresh clone elsewhere finds the same entries
-export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-# New build trees are made for Ninja (trees made before keep their generator).
-export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
+. "$root/scripts/build-settings.sh"
 
 stage build build_stage
 start_display
