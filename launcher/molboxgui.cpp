@@ -49,6 +49,13 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MolboxGUI)
 {
     ui->setupUi(this);
+    AddDemonstrationButtons(ui);
+    // The buttons made from the table choose their demonstration as the
+    // form's buttons do through their slots.
+    for (const Demonstration &d : demonstrations)
+        if (!HasFormButton(d))
+            connect(DemonstrationButton(ui, d), &QAbstractButton::clicked, this,
+                    [this, number = d.number] { chooseDemonstration(number); });
     // Where Qt reads no SVG (the Windows build has no Qt SVG), the logo
     // comes from its PNG copy beside it.
     if (ui->label->pixmap().isNull())
@@ -273,11 +280,6 @@ void MolboxGUI::on_SelectedAnimation2_clicked()
 void MolboxGUI::on_SelectedAnimation3_clicked()
 {
     chooseDemonstration(3);
-}
-
-void MolboxGUI::on_SelectedAnimation4_clicked()
-{
-    chooseDemonstration(4);
 }
 
 void MolboxGUI::on_ParticleCountSlider_valueChanged(int value)

@@ -33,7 +33,6 @@ private slots:
     void on_SelectedAnimation1_clicked();
     void on_SelectedAnimation2_clicked();
     void on_SelectedAnimation3_clicked();
-    void on_SelectedAnimation4_clicked();
     void on_ParticleCountSlider_valueChanged(int value);
     void on_ParticleRadiusSlider_valueChanged(int value);
     void on_ParticleMaxVelocitySlider_valueChanged(int value);

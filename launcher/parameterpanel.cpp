@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -77,6 +78,41 @@ void setCurrentValue(Parameter parameter, double x)
     }
 }
 
+// The form's radio buttons stand for the table's first rows, in its order.
+constexpr std::size_t FORM_BUTTON_COUNT = 3;
+static_assert(demonstrationCount >= FORM_BUTTON_COUNT && demonstrations[0].number == 1 &&
+                  demonstrations[1].number == 2 && demonstrations[2].number == 3,
+              "the form's radio buttons SelectedAnimation1 to 3 stand for the table's first "
+              "three rows, numbered 1 to 3");
+
+QRadioButton *formButton(Ui::MolboxGUI *ui, std::size_t row)
+{
+    QRadioButton *const inForm[FORM_BUTTON_COUNT] = {ui->SelectedAnimation1,
+                                                     ui->SelectedAnimation2,
+                                                     ui->SelectedAnimation3};
+    return inForm[row];
+}
+
+QString buttonName(const Demonstration &demonstration)
+{
+    return QStringLiteral("SelectedAnimation") + QString::number(demonstration.number);
+}
+
+// A button like the form's, in the demonstrations' group, under the others
+// of its column: the rows alternate between the two columns.
+QRadioButton *addButton(Ui::MolboxGUI *ui, const Demonstration &demonstration)
+{
+    const QRadioButton *model = ui->SelectedAnimation1;
+    auto *button = new QRadioButton(model->parentWidget());
+    button->setObjectName(buttonName(demonstration));
+    button->setFont(model->font());
+    ui->SelectAnimationType->addButton(button);
+    QVBoxLayout *column =
+        rowOf(demonstration) % 2 == 0 ? ui->ChooseAnimationColumn1 : ui->ChooseAnimationColumn2;
+    column->addWidget(button);
+    return button;
+}
+
 int primaryScreenHeight()
 {
     return QGuiApplication::primaryScreen()->geometry().height();
@@ -96,10 +132,24 @@ double intSliderToDouble(int value, double min_desired, double max_desired, int 
     return value * step + min_desired;
 }
 
+bool HasFormButton(const Demonstration &demonstration)
+{
+    return rowOf(demonstration) < FORM_BUTTON_COUNT;
+}
+
+void AddDemonstrationButtons(Ui::MolboxGUI *ui)
+{
+    for (const Demonstration &d : demonstrations)
+        DemonstrationButton(ui, d);
+}
+
 QRadioButton *DemonstrationButton(Ui::MolboxGUI *ui, const Demonstration &demonstration)
 {
-    const QString name = QStringLiteral("SelectedAnimation") + QString::number(demonstration.number);
-    return ui->Animations->findChild<QRadioButton *>(name);
+    if (HasFormButton(demonstration))
+        return formButton(ui, rowOf(demonstration));
+    if (auto *made = ui->Animations->findChild<QRadioButton *>(buttonName(demonstration)))
+        return made;
+    return addButton(ui, demonstration);
 }
 
 const Demonstration *CheckedDemonstration(Ui::MolboxGUI *ui)

@@ -33,7 +33,14 @@ int doubleSliderToInt(double need, double min_desired, double max_desired, int c
 // Value that slider position `value` stands for.
 double intSliderToDouble(int value, double min_desired, double max_desired, int count);
 
-// The radio button of a demonstration: SelectedAnimation and its number.
+// The radio buttons of the demonstrations, named SelectedAnimation and the
+// demonstration's number. The form has those of the table's first three
+// rows, each with its slot; the others are made from the table, in its
+// order, alternately in the two columns of mode buttons.
+bool HasFormButton(const Demonstration &demonstration);
+// Makes the buttons the form has none for (once, after setupUi).
+void AddDemonstrationButtons(Ui::MolboxGUI *ui);
+// The button of a demonstration of the table, made if it is not there yet.
 QRadioButton *DemonstrationButton(Ui::MolboxGUI *ui, const Demonstration &demonstration);
 
 // The demonstration whose radio button is checked, or nullptr.

@@ -3,6 +3,9 @@
 #include "messageboxwatcher.h"
 #include "launcherwindow.h"
 
+#include "DemonstrationTable.h"
+
+#include <QButtonGroup>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +30,7 @@ private slots:
     void navigation_data();
     void navigation();
     void panelSurvivesVisitToOtherPage();
+    void everyRowOfTheTableHasItsButton();
     void sizesFollowScreen_data();
     void sizesFollowScreen();
     void quitCancelledStays();
@@ -172,6 +176,38 @@ void TestMolboxGUI::panelSurvivesVisitToOtherPage()
     QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), 70);
     QCOMPARE(window->child<QSlider>("HoleSizeSlider")->value(), 12);
     QCOMPARE(window->child<QSlider>("ParticleCountSlider")->value(), 999);
+}
+
+// Every demonstration of the table has one radio button, the form's or one
+// made from the table: in the demonstrations' group, in its column (the
+// rows alternate), named by its number and the table, and a click on it
+// shows the rows of the values it takes.
+void TestMolboxGUI::everyRowOfTheTableHasItsButton()
+{
+    window->click("AnimationMenu");
+    auto *group = window->child<QRadioButton>("SelectedAnimation1")->group();
+    QVERIFY(group != nullptr);
+    QCOMPARE(group->buttons().size(), int(demonstrationCount));
+    const QWidget *columns[] = {window->child<QWidget>("SelectedAnimation1"),
+                                window->child<QWidget>("SelectedAnimation2")};
+    const char *rows[] = {"ParticleCountSlider", "ParticleRadiusSlider",
+                          "ParticleMaxVelocitySlider", "SmallVolumeSlider", "HoleSizeSlider"};
+    for (const Demonstration &d : demonstrations) {
+        const QByteArray name = "SelectedAnimation" + QByteArray::number(d.number);
+        const QList<QRadioButton *> named = window->gui.findChildren<QRadioButton *>(name);
+        QCOMPARE(named.size(), 1);
+        QRadioButton *button = named.front();
+        QCOMPARE(button->group(), group);
+        QCOMPARE(button->text(), QString::fromUtf8(d.name.russian));
+        QCOMPARE(button->x(), columns[rowOf(d) % 2]->x());
+        QCOMPARE(button->font(), columns[0]->font());
+        window->chooseMode(d.number);
+        QVERIFY2(button->isChecked(), name.constData());
+        int shown = 0;
+        for (const char *row : rows)
+            shown += window->child<QSlider>(row)->isVisible() ? 1 : 0;
+        QCOMPARE(shown, int(d.argumentCount));
+    }
 }
 
 void TestMolboxGUI::sizesFollowScreen_data()

@@ -1,5 +1,6 @@
 // The parameter panel: slider conversions, ranges and defaults of each mode,
 // the rows each mode shows, and the rule for an acceptable radius.
+#include "DemonstrationTable.h"
 #include "launcherwindow.h"
 #include "ui_molboxgui.h"
 #include "parameterpanel.h"
@@ -193,10 +194,9 @@ void TestParameterPanel::rangesFollowCheckedMode()
     QMainWindow host;
     Ui::MolboxGUI form;
     form.setupUi(&host);
-    QRadioButton *buttons[] = {nullptr, form.SelectedAnimation1, form.SelectedAnimation2,
-                               form.SelectedAnimation3, form.SelectedAnimation4};
+    AddDemonstrationButtons(&form);
     if (mode != 0)
-        buttons[mode]->setChecked(true);
+        DemonstrationButton(&form, demonstration(mode))->setChecked(true);
 
     const SliderRange range = GetActualRange(&form, code);
     QCOMPARE(range.min, min);
