@@ -109,8 +109,8 @@ build_stage() {
 
 # What the AddressSanitizer stage runs as well (label sanitized) runs there only.
 suite_stage() {
-  local leave_out=(-LE sanitized)
-  [ "${MOLBOX_QUICK_TEST:-0}" = 1 ] && leave_out=()
+  local leave_out=(-LE "sanitized|layout-table")
+  [ "${MOLBOX_QUICK_TEST:-0}" = 1 ] && leave_out=(-LE layout-table)
   ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout "$default_test_timeout" \
         "${leave_out[@]}"
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Demonstration.h"
 #include "DemonstrationTexts.h"
 #include "PlotScript.h"
 #include "TickValues.h"
@@ -11,6 +12,12 @@
 // that have reached the large volume grows at first as arrivalRate * t.
 struct ArrivalMode {
     static constexpr int number = 3;  // in the demonstration table
+
+    // The fitted slope as the window shows it, and the widest value it
+    // makes room for (every particle arrived within the first second).
+    static constexpr Texts constantSymbol{"k = ", "k = "};
+    static constexpr Texts constantUnit{" частиц/с", " particles/s"};
+    static constexpr float widestConstant = 1000.0f;
 
     static float initialLastCount(std::size_t) { return 0.0f; }
 
@@ -37,10 +44,11 @@ struct ArrivalMode {
         return d > static_cast<float>(v.particleCount) / deviationDivisor;
     }
 
-    static std::string script(std::size_t, float lastCount, std::uint64_t frameCounter,
-                              std::size_t frameRate, float arrivalRate)
+    static std::string script(const PlotPicture& picture, std::size_t, float lastCount,
+                              std::uint64_t frameCounter, std::size_t frameRate,
+                              float arrivalRate)
     {
-        return arrivalScript(lastCount, frameCounter, frameRate, arrivalRate);
+        return arrivalScript(picture, lastCount, frameCounter, frameRate, arrivalRate);
     }
 
 private:

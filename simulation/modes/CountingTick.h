@@ -5,7 +5,11 @@
 #include "StatisticsFile.h"
 #include "TickValues.h"
 
+#include "Demonstration.h"
+
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <iomanip>
@@ -43,12 +47,35 @@ inline bool isPlotBindingFrame(std::uint64_t frame)
 // How often the plot of a demonstration that counts on these ticks is redrawn.
 inline constexpr std::chrono::milliseconds gasRefreshPeriod{500};
 
+// The widest deviation time the window makes room for.
+inline constexpr float widestDeviationTime = 999.9f;
+
 // "12.3 секунд" ("12.3 s"): the time with one decimal.
 inline std::string deviationTimeText(float time, Language language = Language::Russian)
 {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << std::fixed << std::setprecision(1) << time << demonstrationTexts(language).seconds;
+    return text.str();
+}
+
+// "λ = 0.054 1/с": the fitted constant, named by `symbol` and followed by its
+// `unit`, with two significant digits (and no exponent); empty when it is
+// not a finite number (no particles at all).
+inline std::string fittedConstantText(float value, const Texts& symbol, const Texts& unit,
+                                      Language language)
+{
+    if (!std::isfinite(value))
+        return "";
+    if (value == 0)
+        value = 0;  // no particle moved before the fit: "0", never "-0"
+    const bool english = language == Language::English;
+    const int decimals =
+        value > 0 ? std::max(0, 1 - static_cast<int>(std::floor(std::log10(value)))) : 0;
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << (english ? symbol.english : symbol.russian) << std::fixed
+         << std::setprecision(decimals) << value << (english ? unit.english : unit.russian);
     return text.str();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Demonstration.h"
 #include "DemonstrationTexts.h"
 #include "PlotScript.h"
 #include "TickValues.h"
@@ -11,6 +12,12 @@
 // the small volume falls roughly as N * exp(-decayConstant * t).
 struct DecayMode {
     static constexpr int number = 1;  // in the demonstration table
+
+    // The fitted constant as the window shows it, and the widest value it
+    // makes room for.
+    static constexpr Texts constantSymbol{"λ = ", "λ = "};
+    static constexpr Texts constantUnit{" 1/с", " 1/s"};
+    static constexpr float widestConstant = 0.0012f;
 
     static float initialLastCount(std::size_t particleCount)
     {
@@ -42,11 +49,11 @@ struct DecayMode {
         return true;
     }
 
-    static std::string script(std::size_t particleCount, float lastCount,
-                              std::uint64_t frameCounter, std::size_t frameRate,
+    static std::string script(const PlotPicture& picture, std::size_t particleCount,
+                              float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
                               float decayConstant)
     {
-        return decayScript(particleCount, lastCount, frameCounter, frameRate, decayConstant);
+        return decayScript(picture, particleCount, lastCount, frameCounter, frameRate, decayConstant);
     }
 
 private:

@@ -3,13 +3,29 @@
 #include "DemonstrationTable.h"
 #include "PlottingProgram.h"
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <mutex>
+
+namespace {
+
+sf::Font loadedFont()
+{
+    sf::Font font;
+    font.loadFromFile(fontPath);
+    return font;
+}
+
+const sf::Color blankColour = sf::Color::White;
+
+}  // namespace
 
 DemonstrationWindow::DemonstrationWindow(const MonitorArea& monitor_, int number,
                                          Language language, sf::Vector2f plotAreaPosition,
                                          LabelOffsets labelOffsets)
     : monitor(monitor_),
       texts(modeTexts(number, language)),
+      font(loadedFont()),
       layout(computeLayout(static_cast<float>(monitor.width), static_cast<float>(monitor.height),
                            plotAreaPosition, labelOffsets)),
       plot(layout, texts.plot, font),
@@ -17,7 +33,30 @@ DemonstrationWindow::DemonstrationWindow(const MonitorArea& monitor_, int number
       gnuplot(demonstration(number).scriptPath,
               plottingProgram(plot, demonstrationTexts(language).gnuplotMissing, font))
 {
-    font.loadFromFile(fontPath);
+}
+
+void DemonstrationWindow::placeResult(sf::Text& result, const sf::Text& caption, float top,
+                                      const std::string& widest) const
+{
+    const sf::FloatRect panel = plot.plotPanel.getGlobalBounds();
+    placeBesideCaption(result, caption, top, panel.left + panel.width, widest);
+}
+
+PlotPicture DemonstrationWindow::picture() const
+{
+    const sf::Vector2u size = plot.pictureSize();
+    return {size.x, size.y, plotTextPixels(static_cast<float>(monitor.height))};
+}
+
+void DemonstrationWindow::resetPlotPicture() const
+{
+    sf::Image blank;
+    if (!resetPlotImage() || !blank.loadFromFile(plotImagePath) ||
+        blank.getSize() == plot.pictureSize())
+        return;
+    const sf::Vector2u size = plot.pictureSize();
+    blank.create(size.x, size.y, blankColour);
+    blank.saveToFile(plotImagePath);
 }
 
 void DemonstrationWindow::bindPlot(RunControl& run)

@@ -9,6 +9,7 @@
 #include "PlotScript.h"
 #include "PlotView.h"
 #include "PrimaryMonitor.h"
+#include "ResultLines.h"
 #include "RunControl.h"
 #include "Wall.h"
 #include "WindowLayout.h"
@@ -45,6 +46,19 @@ struct DemonstrationWindow {
     DemonstrationWindow(const MonitorArea& monitor, int number, Language language,
                         sf::Vector2f plotAreaPosition, LabelOffsets labelOffsets);
 
+    // Places a result below the panel right of `caption` (ResultLines.h),
+    // its top at `top`, within the panel's width.
+    void placeResult(sf::Text& result, const sf::Text& caption, float top,
+                     const std::string& widest) const;
+
+    // The picture gnuplot draws: the plot area's size, text for this screen.
+    PlotPicture picture() const;
+
+    // Copies the blank picture over the plot picture (PlotImage.h), at the
+    // plot area's size: the first binding then shows it whole, neither cut
+    // nor with a margin.
+    void resetPlotPicture() const;
+
     // Opens the window over the monitor and runs the window thread's loop
     // until it has been closed: `frame(window)` does the work of a frame and
     // draws it.
@@ -65,7 +79,7 @@ struct DemonstrationWindow {
     void drawPlot(sf::RenderWindow& window, RunControl& run) const;
     void drawControlsAndShow(sf::RenderWindow& window) const;
 
-    // The plot refresher on the main thread: `script()` gives the text of
+    // The plot refresher on the main thread: `script(picture())` gives the text of
     // each pass, written to `scriptPath`; returns after the window thread
     // has been joined.
     template <class Script>
@@ -87,5 +101,6 @@ template <class Script>
 void DemonstrationWindow::refreshPlot(RunControl& run, const std::string& scriptPath,
                                       Script script, std::chrono::milliseconds refreshPeriod)
 {
-    run.refreshPlot([&] { writeScript(scriptPath, script()); }, gnuplot, refreshPeriod);
+    const PlotPicture drawn = picture();
+    run.refreshPlot([&] { writeScript(scriptPath, script(drawn)); }, gnuplot, refreshPeriod);
 }

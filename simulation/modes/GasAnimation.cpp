@@ -44,8 +44,13 @@ GasAnimation<Mode>::GasAnimation(const MonitorArea& monitor, std::size_t frameRa
               window.layout.deviationCaptionCharacterSize, window.font);
     setUpText(deviationTime, "", window.layout.deviationTime,
               window.layout.deviationTimeCharacterSize, window.font);
+    window.placeResult(deviationTime, deviationCaption, window.layout.deviationCaption.y,
+                       deviationTimeText(widestDeviationTime, language));
+    setUpText(fittedConstant, "", {}, window.layout.deviationCaptionCharacterSize, window.font);
+    window.placeResult(fittedConstant, deviationCaption, lineBelow(deviationTime),
+                       constantText(Mode::widestConstant));
 
-    resetPlotImage();
+    window.resetPlotPicture();
     StatisticsFile(statisticsPath).empty();
 }
 
@@ -70,6 +75,8 @@ void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
                            std::cout);
         if (counting.deviationShown && !wasShown)
             deviationTime.setString(fromUtf8(counting.deviationTime));
+        if (fittedConstant.getString().isEmpty() && counting.fittedCoefficient != notFitted)
+            fittedConstant.setString(fromUtf8(constantText(counting.fittedCoefficient)));
     }
     if (isPlotBindingFrame(frame))
         window.bindPlot(run);
@@ -80,7 +87,13 @@ template <class Mode>
 void GasAnimation<Mode>::drawFrame(sf::RenderWindow& target)
 {
     drawVesselFrame(target, window, overlays, vessel, particles, run,
-                    {&deviationCaption, &deviationTime});
+                    {&deviationCaption, &deviationTime, &fittedConstant});
+}
+
+template <class Mode>
+std::string GasAnimation<Mode>::constantText(float value) const
+{
+    return fittedConstantText(value, Mode::constantSymbol, Mode::constantUnit, counting.language);
 }
 
 template <class Mode>
@@ -88,8 +101,8 @@ void GasAnimation<Mode>::refreshPlot()
 {
     window.refreshPlot(
         run, scriptPath,
-        [this] {
-            return Mode::script(particleCount, counting.lastCount, run.frameCounter,
+        [this](const PlotPicture& picture) {
+            return Mode::script(picture, particleCount, counting.lastCount, run.frameCounter,
                                 run.frameRate, counting.fittedCoefficient);
         },
         gasRefreshPeriod);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlotScript.h"
 #include "TickValues.h"
 
 #include <cstddef>
@@ -23,7 +24,7 @@
 //       the coefficient of the theoretical curve, fitted once;
 //   bool deviates(float coefficient, const TickValues&, std::ostream&)
 //       whether the count has left the curve (it may report on the stream);
-//   std::string script(std::size_t particleCount, float lastCount,
+//   std::string script(const PlotPicture&, std::size_t particleCount, float lastCount,
 //                      std::uint64_t frameCounter, std::size_t frameRate,
 //                      float coefficient)
 //       the gnuplot script of a refresh.
@@ -74,7 +75,8 @@ template <class Mode, class = void>
 struct hasScript : std::false_type {};
 template <class Mode>
 struct hasScript<Mode, std::enable_if_t<std::is_same_v<
-                           decltype(Mode::script(std::declval<std::size_t>(),
+                           decltype(Mode::script(std::declval<const PlotPicture&>(),
+                                                 std::declval<std::size_t>(),
                                                  std::declval<float>(),
                                                  std::declval<std::uint64_t>(),
                                                  std::declval<std::size_t>(),
@@ -96,7 +98,8 @@ constexpr bool check()
                   "a mode policy needs static bool deviates(float, const TickValues&, "
                   "std::ostream&)");
     static_assert(hasScript<Mode>::value,
-                  "a mode policy needs static std::string script(std::size_t, float, "
+                  "a mode policy needs static std::string script(const PlotPicture&, "
+                  "std::size_t, float, "
                   "std::uint64_t, std::size_t, float)");
     return true;
 }

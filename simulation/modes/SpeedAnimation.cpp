@@ -72,10 +72,12 @@ SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate
               layout.deviationCaptionCharacterSize, window.font);
     setUpText(agreementTime, "", layout.deviationTime, layout.deviationTimeCharacterSize,
               window.font);
+    window.placeResult(agreementTime, agreementCaption, layout.deviationCaption.y,
+                       deviationTimeText(widestDeviationTime, language));
     setUpText(meanFreeTime, meanFreeTimeText(speeds.meanFreeTime, language),
               meanFreeTimePosition(layout), layout.deviationCaptionCharacterSize, window.font);
 
-    resetPlotImage();
+    window.resetPlotPicture();
     StatisticsFile(speedStatisticsPath).empty();
 }
 
@@ -120,6 +122,6 @@ void SpeedAnimation::refreshPlot()
     const float speedMax = static_cast<float>(speeds.speedMax);
     const float meanSquareSpeed = static_cast<float>(speeds.meanSquareSpeed);
     window.refreshPlot(
-        run, speedScriptPath, [=] { return speedScript(speedMax, meanSquareSpeed); },
+        run, speedScriptPath, [=](const PlotPicture& picture) { return speedScript(picture, speedMax, meanSquareSpeed); },
         gasRefreshPeriod);
 }

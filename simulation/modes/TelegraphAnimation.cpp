@@ -48,7 +48,7 @@ TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t f
              telegraphPlotAreaPosition(box, static_cast<float>(monitor.height)),
              telegraphLabelOffsets)
 {
-    resetPlotImage();
+    window.resetPlotPicture();
     // Emptied before the refresher's first pass, so that no plot of this run
     // shows the signal of the one before.
     StatisticsFile(signalStatisticsPath).empty();
@@ -93,5 +93,7 @@ void TelegraphAnimation::refreshPlot()
 {
     window.refreshPlot(
         run, telegraphScriptPath,
-        [this] { return telegraphScript(run.frameCounter, run.frameRate); }, refreshPeriod);
+        [this](const PlotPicture& picture) {
+            return telegraphScript(picture, run.frameCounter, run.frameRate);
+        }, refreshPeriod);
 }

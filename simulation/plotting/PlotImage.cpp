@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
-void resetPlotImage(const std::string& blankPath, const std::string& imagePath)
+bool resetPlotImage(const std::string& blankPath, const std::string& imagePath)
 {
     namespace fs = std::filesystem;
     try {
@@ -15,8 +15,10 @@ void resetPlotImage(const std::string& blankPath, const std::string& imagePath)
             fs::remove(imagePath, absent);
 #endif
         fs::copy_file(blankPath, imagePath, fs::copy_options::overwrite_existing);
+        return true;
     } catch (const fs::filesystem_error& e) {
         // The promised message of a failed copy, on standard output; keep its words.
         std::cout << "Problems with copy image: " << e.what() << "\n";
+        return false;
     }
 }

@@ -6,6 +6,6 @@
 
 // Copies the blank picture over the plot picture. A failed copy is reported on
 // standard output ("Problems with copy image: " and the reason) and otherwise
-// ignored: the plot picture then keeps what it held before.
-void resetPlotImage(const std::string& blankPath = blankImagePath,
+// ignored: the plot picture then keeps what it held before. True when copied.
+bool resetPlotImage(const std::string& blankPath = blankImagePath,
                     const std::string& imagePath = plotImagePath);

@@ -29,10 +29,25 @@ const std::string curveStyle =
     "linecolor rgb '#DC143C' \\\n"
     "pointtype 0\n";
 
-const std::string pictureOutput =
-    "set term png size 720, 480\n"
-    "set output \"" + plotImagePath + "\"\n"
-    "set grid\n";
+// The tick numbers' character size as a share of the screen height. Their
+// capitals are then 0.73 of it high: 10 minutes of arc, what a pupil with
+// half of normal acuity still reads, seen from six screen heights away, the
+// back row of a classroom (docs/plot-text.md).
+constexpr float plotTextOfH = 0.024f;
+// gnuplot's png terminal takes the font size in points at 96 dots per inch.
+constexpr float pointsPerPixel = 72.0f / 96.0f;
+
+// The terminal line: the picture's size, and the window's own font at the
+// text size of this screen.
+std::string pictureOutput(const PlotPicture& picture)
+{
+    const float points = std::round(picture.textPixels * pointsPerPixel * 10.0f) / 10.0f;
+    return "set term png size " + std::to_string(picture.width) + ", " +
+           std::to_string(picture.height) + " font \"" + fontPath + "," +
+           formatNumber(points) + "\"\n"
+           "set output \"" + plotImagePath + "\"\n"
+           "set grid\n";
+}
 
 const std::string footer =
     "unset output\n"
@@ -100,10 +115,15 @@ std::string signalRangeLine(std::uint64_t frameCounter, std::size_t frameRate)
 
 } // namespace
 
-std::string decayScript(std::size_t particleCount, float lastCount,
+float plotTextPixels(float screenHeight)
+{
+    return plotTextOfH * screenHeight;
+}
+
+std::string decayScript(const PlotPicture& picture, std::size_t particleCount, float lastCount,
                         std::uint64_t frameCounter, std::size_t frameRate, float decayConstant)
 {
-    return dataStyle + curveStyle + pictureOutput
+    return dataStyle + curveStyle + pictureOutput(picture)
          + "set yrange[" + formatNumber(lastCount - rangeMargin) + ":"
          + std::to_string(particleCount) + "]\n"
          + timeRangeLine(frameCounter, frameRate)
@@ -111,26 +131,26 @@ std::string decayScript(std::size_t particleCount, float lastCount,
          + footer;
 }
 
-std::string arrivalScript(float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
+std::string arrivalScript(const PlotPicture& picture, float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
                           float arrivalRate)
 {
-    return dataStyle + curveStyle + pictureOutput
+    return dataStyle + curveStyle + pictureOutput(picture)
          + "set yrange[0:" + formatNumber(lastCount + rangeMargin) + "]\n"
          + timeRangeLine(frameCounter, frameRate)
          + plotLine(arrivalCurve(arrivalRate), countStatisticsPath)
          + footer;
 }
 
-std::string telegraphScript(std::uint64_t frameCounter, std::size_t frameRate)
+std::string telegraphScript(const PlotPicture& picture, std::uint64_t frameCounter, std::size_t frameRate)
 {
-    return dataStyle + pictureOutput
+    return dataStyle + pictureOutput(picture)
          + "set yrange[-2:2]\n"
          + signalRangeLine(frameCounter, frameRate)
          + plotLine("", signalStatisticsPath)
          + footer;
 }
 
-std::string speedScript(float speedMax, float meanSquareSpeed)
+std::string speedScript(const PlotPicture& picture, float speedMax, float meanSquareSpeed)
 {
     const std::string range = speedMax > 0 ? "0:" + formatNumber(speedMax) : firstSecond;
     const std::string data = quoted(speedStatisticsPath);
@@ -141,7 +161,7 @@ std::string speedScript(float speedMax, float meanSquareSpeed)
         const std::string m = formatNumber(meanSquareSpeed);
         plot += ", 2 * x / " + m + " * exp(-x * x / " + m + ") with lines linestyle 2 notitle";
     }
-    return dataStyle + curveStyle + startStyle + pictureOutput
+    return dataStyle + curveStyle + startStyle + pictureOutput(picture)
          + "set samples 200\n"
          + "set xrange[" + range + "]\n"
          + "set yrange[0:*]\n"

@@ -4,10 +4,13 @@
 
 #include <SFML/Window/Event.hpp>
 
+#include <cmath>
+
 namespace {
 
 const sf::Color buttonFill{169, 169, 169, 255};
 const float buttonOutlineThickness = 8.0f;
+const float captionMarginShare = 0.04f;  // of the button's width, on either side
 
 void styleButton(sf::RectangleShape& button, sf::Vector2f position, sf::Vector2f size)
 {
@@ -16,6 +19,22 @@ void styleButton(sf::RectangleShape& button, sf::Vector2f position, sf::Vector2f
     button.setFillColor(buttonFill);
     button.setOutlineColor(runningOutline);
     button.setOutlineThickness(buttonOutlineThickness);
+}
+
+// Centres the caption's glyphs in the button's grey, by whole pixels; a
+// caption wider than the grey leaves (less a margin) is written smaller.
+void centreCaption(sf::Text& caption, const sf::RectangleShape& button)
+{
+    const sf::Vector2f grey = button.getSize();
+    const float room = grey.x * (1.0f - 2.0f * captionMarginShare);
+    const float width = caption.getGlobalBounds().width;
+    if (width > room)
+        caption.setCharacterSize(
+            static_cast<unsigned>(static_cast<float>(caption.getCharacterSize()) * room / width));
+    const sf::FloatRect b = caption.getGlobalBounds();
+    const sf::Vector2f centre = button.getPosition() + grey / 2.0f;
+    caption.move(std::round(centre.x - (b.left + b.width / 2.0f)),
+                 std::round(centre.y - (b.top + b.height / 2.0f)));
 }
 
 void togglePause(sf::RenderWindow& window, Controls& controls, std::atomic<bool>& paused)
@@ -57,6 +76,8 @@ Controls::Controls(const WindowLayout& layout, const ButtonTexts& texts, const s
     setUpText(backLabel, texts.back, layout.backLabel, layout.buttonCharacterSize, font);
     styleButton(pauseButton, layout.pauseButton, layout.buttonSize);
     setUpText(pauseLabel, texts.pause, layout.pauseLabel, layout.buttonCharacterSize, font);
+    centreCaption(backLabel, backButton);
+    centreCaption(pauseLabel, pauseButton);
 }
 
 void Controls::draw(sf::RenderWindow& window) const

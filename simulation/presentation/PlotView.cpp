@@ -2,6 +2,9 @@
 
 #include "WindowText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const sf::Color panelFill{255, 255, 255, 255};
@@ -11,6 +14,32 @@ const float countLabelRotation = 270.0f;
 // The note's character size and left margin, as shares of the plot area's height and width.
 const float noteHeightShare = 0.05f;
 const float noteMarginShare = 0.05f;
+// The room between a label and the picture, in the label's character size.
+const float labelGapShare = 0.3f;
+
+float right(const sf::FloatRect& r) { return r.left + r.width; }
+float bottom(const sf::FloatRect& r) { return r.top + r.height; }
+
+// Moves `text` by whole pixels so that its glyphs' box starts at `left`.
+void placeLeftAt(sf::Text& text, float left)
+{
+    const float by = left - text.getGlobalBounds().left;
+    text.move(std::round(by), 0.0f);
+}
+
+// Moves `text` by whole pixels so that its glyphs' box is centred on `centre`
+// across (horizontally) or along (vertically) the picture.
+void centreAcross(sf::Text& text, float centre)
+{
+    const sf::FloatRect b = text.getGlobalBounds();
+    placeLeftAt(text, centre - b.width / 2.0f);
+}
+
+void centreAlong(sf::Text& text, float centre)
+{
+    const sf::FloatRect b = text.getGlobalBounds();
+    text.move(0.0f, std::round(centre - (b.top + b.height / 2.0f)));
+}
 
 }  // namespace
 
@@ -22,14 +51,37 @@ PlotView::PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf:
     plotPanel.setOutlineColor(panelOutline);
     plotPanel.setOutlineThickness(panelOutlineThickness);
 
-    plotArea.setPosition(layout.plotAreaPosition);
-    plotArea.setSize(layout.plotAreaSize);
-
     const unsigned size = layout.labelCharacterSize;
     setUpText(timeAxisLabel, texts.timeAxis, layout.timeAxisLabel, size, font);
     setUpText(countAxisLabel, texts.countAxis, layout.countAxisLabel, size, font);
     countAxisLabel.setRotation(countLabelRotation);
     setUpText(plotTitle, texts.title, layout.plotTitle, size, font);
+
+    // The picture: right of the count axis, between the title and the time
+    // axis, up to the right edge of the plot area.
+    const float gap = std::ceil(labelGapShare * static_cast<float>(size));
+    const float left = std::ceil(right(countAxisLabel.getGlobalBounds()) + gap);
+    const float top = std::ceil(bottom(plotTitle.getGlobalBounds()) + gap);
+    const float areaRight = layout.plotAreaPosition.x + layout.plotAreaSize.x;
+    const float areaBottom = timeAxisLabel.getGlobalBounds().top - gap;
+    const sf::Vector2f picture(std::floor(areaRight - left), std::floor(areaBottom - top));
+    plotArea.setPosition(left, top);
+    plotArea.setSize(picture);
+
+    // A count axis longer than the picture is high is written smaller.
+    const float length = countAxisLabel.getGlobalBounds().height;
+    if (length > picture.y)
+        countAxisLabel.setCharacterSize(
+            static_cast<unsigned>(static_cast<float>(size) * picture.y / length));
+    centreAcross(plotTitle, left + picture.x / 2.0f);
+    centreAcross(timeAxisLabel, left + picture.x / 2.0f);
+    centreAlong(countAxisLabel, top + picture.y / 2.0f);
+}
+
+sf::Vector2u PlotView::pictureSize() const
+{
+    const sf::Vector2f size = plotArea.getSize();
+    return {static_cast<unsigned>(size.x), static_cast<unsigned>(size.y)};
 }
 
 void PlotView::bind(const sf::Texture& texture)

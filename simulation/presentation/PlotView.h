@@ -11,7 +11,13 @@
 #include <string>
 
 // The plot beside the gas: the white panel with its blue outline, the plot
-// picture's area, and the three labels around it.
+// picture's area, and the three labels around it. The labels stand beside
+// the picture, never over it: the title above, the time axis below, the
+// count axis (turned to read upwards) left of it, each centred on the
+// picture; the picture takes what the panel leaves between them, in whole
+// pixels, and gnuplot draws it at that size (one picture pixel to one
+// screen pixel). A count axis longer than the picture is high is written
+// smaller.
 struct PlotTexts {
     std::string timeAxis;
     std::string countAxis;  // the position axis in the telegraph demonstration
@@ -27,6 +33,9 @@ struct PlotView {
     sf::Text note;  // one line across the plot area; empty unless something is missing
 
     PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf::Font& font);
+
+    // The picture's size in whole pixels.
+    sf::Vector2u pictureSize() const;
 
     // Shows `texture` in the plot area, scaled to it. The texture rectangle
     // follows the texture's size, so a picture that arrives only after the

@@ -72,12 +72,17 @@ sf::IntRect inkIn(const sf::Image& shot, const sf::FloatRect& area)
 
 // Where a text's ink may be: its bounds and a little margin for the smoothed
 // edges; the deviation time's digits are not known in advance, so it may
-// reach to the right edge of its place.
+// reach to the right edge of its place; nor are the fitted constant's.
+bool isResult(const PlacedText& text)
+{
+    return text.name == deviationTimeName || text.name == fittedConstantName;
+}
+
 sf::FloatRect inkArea(const PlacedText& text)
 {
     const float margin = 3.0f;
     sf::FloatRect area = grown(text.bounds, margin);
-    if (text.name == deviationTimeName)
+    if (isResult(text))
         area.width = text.place.left + text.place.width - area.left;
     return area;
 }
@@ -100,7 +105,8 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
     ASSERT_TRUE(font.loadFromFile((runtime / "src/animation_part/arial.ttf").string()));
     const WindowLayout layout = layoutOfRun(run.arguments, screen);
     const std::vector<PlacedText> placed = placedTexts(
-        layout, texts, en.buttons, deviationTimeText(10.0f, Language::English), font, screen);
+        layout, texts, en.buttons, deviationTimeText(widestDeviationTime, Language::English), font,
+        screen, "", widestFittedConstant(std::stoi(run.arguments[0]), Language::English));
     for (const PlacedText& text : placed)
         EXPECT_TRUE(inside(text.bounds, text.place))
             << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);
@@ -118,7 +124,7 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
     // not yet drawn is black, which would pass for ink everywhere) and every
     // text is drawn (the deviation time, once found).
     const auto shown = [&](const PlacedText& text) {
-        return text.name != deviationTimeName || run.waitForDeviation;
+        return !isResult(text) || run.waitForDeviation;
     };
     const std::optional<sf::Image> allDrawn = waitForScreen(
         runtime / "english.png",
@@ -145,7 +151,7 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
         EXPECT_NEAR(ink.top, text.bounds.top, tolerance) << text.name;
         EXPECT_NEAR(ink.top + ink.height, text.bounds.top + text.bounds.height, tolerance)
             << text.name;
-        if (text.name != deviationTimeName)
+        if (!isResult(text))
             EXPECT_NEAR(ink.left + ink.width, text.bounds.left + text.bounds.width, tolerance)
                 << text.name;
         else

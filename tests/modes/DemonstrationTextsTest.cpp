@@ -165,7 +165,7 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
     for (const PlacedText& text :
          placedTexts(layoutOfRun(c.arguments(), screen), textsOfMode(en, c.mode), en.buttons,
                      deviationTimeText(longestDeviationTime, Language::English), font, screen,
-                     meanFreeTime)) {
+                     meanFreeTime, widestFittedConstant(c.mode, Language::English))) {
         EXPECT_GT(text.bounds.width, 0.0f) << text.name << " is drawn";
         EXPECT_TRUE(inside(text.bounds, text.place))
             << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);

@@ -15,7 +15,11 @@ struct WholePolicy {
     static std::uint64_t counted(std::uint64_t n, std::size_t) { return n; }
     static float fit(const TickValues&) { return 0; }
     static bool deviates(float, const TickValues&, std::ostream&) { return false; }
-    static std::string script(std::size_t, float, std::uint64_t, std::size_t, float) { return ""; }
+    static std::string script(const PlotPicture&, std::size_t, float, std::uint64_t, std::size_t,
+                              float)
+    {
+        return "";
+    }
 };
 
 struct Empty {};

@@ -1,8 +1,12 @@
 #include "PlacedTexts.h"
 
+#include "ArrivalMode.h"
 #include "Controls.h"
+#include "CountingTick.h"
+#include "DecayMode.h"
 #include "GasAnimation.h"
 #include "PlotView.h"
+#include "ResultLines.h"
 #include "SpeedAnimation.h"
 #include "TelegraphAnimation.h"
 #include "TelegraphBox.h"
@@ -36,7 +40,8 @@ const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode)
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,
-                                    const std::string& meanFreeTime)
+                                    const std::string& meanFreeTime,
+                                    const std::string& fittedConstant)
 {
     const PlotView plot(layout, texts.plot, font);
     const Controls controls(layout, buttons, font);
@@ -63,9 +68,18 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
     setUpText(caption, texts.deviationCaption, layout.deviationCaption,
               layout.deviationCaptionCharacterSize, font);
     setUpText(time, deviationTime, layout.deviationTime, layout.deviationTimeCharacterSize, font);
+    const float panelRight = outlined.left + outlined.width;
+    placeBesideCaption(time, caption, layout.deviationCaption.y, panelRight, deviationTime);
     placed.push_back({"deviation caption", caption.getGlobalBounds(), underPanel,
                       {back, pause, time.getGlobalBounds()}});
     placed.push_back({deviationTimeName, time.getGlobalBounds(), underPanel, {back, pause}});
+    if (!fittedConstant.empty()) {
+        sf::Text constant;
+        setUpText(constant, fittedConstant, {}, layout.deviationCaptionCharacterSize, font);
+        placeBesideCaption(constant, caption, lineBelow(time), panelRight, fittedConstant);
+        placed.push_back({fittedConstantName, constant.getGlobalBounds(), underPanel,
+                          {back, pause, caption.getGlobalBounds(), time.getGlobalBounds()}});
+    }
     if (meanFreeTime.empty())
         return placed;
     sf::Text line;
@@ -74,6 +88,17 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
     placed.push_back({"mean free time", line.getGlobalBounds(), underPanel,
                       {back, pause, caption.getGlobalBounds(), time.getGlobalBounds()}});
     return placed;
+}
+
+std::string widestFittedConstant(int mode, Language language)
+{
+    if (mode == DecayMode::number)
+        return fittedConstantText(DecayMode::widestConstant, DecayMode::constantSymbol,
+                                  DecayMode::constantUnit, language);
+    if (mode == ArrivalMode::number)
+        return fittedConstantText(ArrivalMode::widestConstant, ArrivalMode::constantSymbol,
+                                  ArrivalMode::constantUnit, language);
+    return "";
 }
 
 bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)

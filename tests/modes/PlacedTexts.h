@@ -29,15 +29,23 @@ const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode);
 // Names of the texts whose bounds the tests look at by name.
 inline const std::string countAxisName = "count axis";
 inline const std::string deviationTimeName = "deviation time";
+inline const std::string fittedConstantName = "fitted constant";
 
 // The plot's three labels and the two button labels; with a deviation
-// caption, also the caption and `deviationTime` below the panel, as wide as
-// the panel, clear of the buttons and of each other; with a `meanFreeTime`
-// (the speed demonstration's), its line under the caption, clear of all three.
+// caption, also the caption and `deviationTime` (the widest the window makes
+// room for) below the panel, as wide as the panel, clear of the buttons and
+// of each other; with a `fittedConstant` (the decay's and the arrivals',
+// likewise the widest), its line under the time; with a `meanFreeTime` (the
+// speed demonstration's), its line under the caption, clear of all three.
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,
-                                    const std::string& meanFreeTime = "");
+                                    const std::string& meanFreeTime = "",
+                                    const std::string& fittedConstant = "");
+
+// The widest fitted constant the window of demonstration `mode` makes room
+// for ("λ = 0.0012 1/s"), or "" where it shows none.
+std::string widestFittedConstant(int mode, Language language);
 
 bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer);
 std::string describe(const sf::FloatRect& r);

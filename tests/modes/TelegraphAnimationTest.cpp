@@ -9,6 +9,7 @@
 #include "StatisticsFile.h"
 
 #include <SFML/Window/Context.hpp>
+#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,12 +94,23 @@ void expectAt(sf::Vector2f actual, sf::Vector2f expected, const std::string& wha
 TEST_F(TelegraphAnimationTest, WorkedExampleLayout)
 {
     const TelegraphAnimation a(fullHd, 30, 7.0f, 5.0f, 0.1f);
-    expectAt(a.window.plot.plotArea.getPosition(), {1092.0f, 108.0f}, "plot area");
-    expectAt(a.window.plot.plotArea.getSize(), {720.0f, 480.6f}, "plot area size");
-    expectAt(a.window.plot.timeAxisLabel.getPosition(), {1428.0f, 588.6f}, "time axis label");
-    expectAt(a.window.plot.countAxisLabel.getPosition(), {1082.4f, 486.0f}, "position axis label");
+    // The picture: whole pixels, within the worked example's plot area
+    // ((1092, 108), 720 x 480.6) up to its right edge, right of the count
+    // axis, between the title and the time axis.
+    const sf::FloatRect picture = a.window.plot.plotArea.getGlobalBounds();
+    EXPECT_EQ(picture.left, std::round(picture.left));
+    EXPECT_EQ(picture.width, std::round(picture.width));
+    EXPECT_EQ(picture.height, std::round(picture.height));
+    EXPECT_GE(picture.left, 1092.0f);
+    EXPECT_LE(picture.left + picture.width, 1092.0f + 720.0f);
+    EXPECT_GT(picture.left + picture.width, 1092.0f + 719.0f);
+    const sf::FloatRect count = a.window.plot.countAxisLabel.getGlobalBounds();
+    const sf::FloatRect title = a.window.plot.plotTitle.getGlobalBounds();
+    const sf::FloatRect time = a.window.plot.timeAxisLabel.getGlobalBounds();
+    EXPECT_LE(count.left + count.width, picture.left);
+    EXPECT_LE(title.top + title.height, picture.top);
+    EXPECT_GE(time.top, picture.top + picture.height);
     EXPECT_EQ(a.window.plot.countAxisLabel.getRotation(), 270.0f);
-    expectAt(a.window.plot.plotTitle.getPosition(), {1149.6f, 48.6f}, "title");
     for (const sf::Text* label : {&a.window.plot.timeAxisLabel, &a.window.plot.countAxisLabel, &a.window.plot.plotTitle}) {
         EXPECT_EQ(label->getCharacterSize(), 29u);
         EXPECT_EQ(label->getFillColor(), sf::Color::Black);
@@ -111,8 +123,13 @@ TEST_F(TelegraphAnimationTest, WorkedExampleLayout)
     expectAt(a.window.controls.pauseButton.getPosition(), {1101.6f, 793.8f}, "Pause");
     expectAt(a.window.controls.backButton.getSize(), {270.0f, 124.2f}, "Back size");
     expectAt(a.window.controls.pauseButton.getSize(), {270.0f, 124.2f}, "Pause size");
-    expectAt(a.window.controls.backLabel.getPosition(), {1468.8f, 793.8f}, "Back caption");
-    expectAt(a.window.controls.pauseLabel.getPosition(), {1112.4f, 793.8f}, "Pause caption");
+    for (const auto& [caption, button] :
+         {std::pair{&a.window.controls.backLabel, &a.window.controls.backButton},
+          std::pair{&a.window.controls.pauseLabel, &a.window.controls.pauseButton}}) {
+        const sf::FloatRect c = caption->getGlobalBounds();
+        const sf::FloatRect grey(button->getPosition(), button->getSize());
+        EXPECT_TRUE(grey.contains(c.left, c.top) && grey.contains(c.left + c.width, c.top + c.height));
+    }
     EXPECT_EQ(a.window.controls.backLabel.getCharacterSize(), 86u);
     EXPECT_EQ(a.window.controls.pauseLabel.getCharacterSize(), 86u);
 }
@@ -207,8 +224,10 @@ TEST_F(TelegraphAnimationTest, TheConstructorEmptiesOnlyTheSignal)
 
     std::ostringstream captured;
     std::streambuf* const standardOutput = std::cout.rdbuf(captured.rdbuf());
+    sf::Vector2u pictureSize;
     {
         const TelegraphAnimation a(fullHd, 30, 25.0f, 20.0f, 0.4f);
+        pictureSize = a.window.plot.pictureSize();
     }
     std::cout.rdbuf(standardOutput);
 
@@ -216,7 +235,12 @@ TEST_F(TelegraphAnimationTest, TheConstructorEmptiesOnlyTheSignal)
     EXPECT_EQ(readFile(countStatisticsPath), "0 1000\n");
     EXPECT_TRUE(fs::exists(signalStatisticsPath));
     EXPECT_EQ(readFile(signalStatisticsPath), "");
-    EXPECT_EQ(readFile(plotImagePath), readFile(blankImagePath));
+    // The blank picture, white at the size gnuplot will draw.
+    sf::Image blank;
+    ASSERT_TRUE(blank.loadFromFile(plotImagePath));
+    EXPECT_EQ(blank.getSize(), pictureSize);
+    EXPECT_EQ(blank.getPixel(0, 0), sf::Color::White);
+    EXPECT_EQ(blank.getPixel(pictureSize.x - 1, pictureSize.y - 1), sf::Color::White);
     EXPECT_FALSE(fs::exists(telegraphScriptPath));
 }
 

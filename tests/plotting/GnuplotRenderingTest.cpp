@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t plotWidth = 720;    // pixels
 constexpr std::uint32_t plotHeight = 480;   // pixels
+const PlotPicture testPicture{plotWidth, plotHeight, plotTextPixels(1080.0f)};
 
 struct PngSize {
     std::uint32_t width = 0;
@@ -148,21 +149,21 @@ std::vector<RenderCase> renderCases()
     const float infinity = std::numeric_limits<float>::infinity();
     return {
         // The first passes, before the elapsed time makes a range of its own.
-        {"DecayFirstPass", decayScriptPath, decayScript(100, 100.0f, 0, frameRate, notFitted)},
-        {"ArrivalFirstPass", arrivalScriptPath, arrivalScript(0.0f, 0, frameRate, notFitted)},
-        {"TelegraphFirstSecond", telegraphScriptPath, telegraphScript(0, frameRate)},
-        {"TelegraphSecondSecond", telegraphScriptPath, telegraphScript(45, frameRate)},
-        {"DecayBeforeTheFit", decayScriptPath, decayScript(100, 53.0f, 140, frameRate, notFitted)},
-        {"DecayFitted", decayScriptPath, decayScript(100, 21.0f, 300, frameRate, 0.0905f)},
-        {"DecayNegativeZero", decayScriptPath, decayScript(100, 100.0f, 300, frameRate, -0.0f)},
-        {"DecayInfinite", decayScriptPath, decayScript(100, 0.0f, 300, frameRate, infinity)},
-        {"DecayNotANumber", decayScriptPath, decayScript(0, 0.0f, 300, frameRate, std::nanf(""))},
-        {"ArrivalBeforeTheFit", arrivalScriptPath, arrivalScript(47.0f, 140, frameRate, notFitted)},
-        {"ArrivalFitted", arrivalScriptPath, arrivalScript(79.0f, 300, frameRate, 8.4375f)},
-        {"TelegraphFirstSeconds", telegraphScriptPath, telegraphScript(300, frameRate)},
-        {"TelegraphSlidingWindow", telegraphScriptPath, telegraphScript(3000, frameRate)},
-        {"SpeedsWithMaxwellsLaw", speedScriptPath, speedScript(300.0f, 10000.0f)},
-        {"SpeedsStandingStill", speedScriptPath, speedScript(0.0f, 0.0f), recordStandingSpeeds},
+        {"DecayFirstPass", decayScriptPath, decayScript(testPicture, 100, 100.0f, 0, frameRate, notFitted)},
+        {"ArrivalFirstPass", arrivalScriptPath, arrivalScript(testPicture, 0.0f, 0, frameRate, notFitted)},
+        {"TelegraphFirstSecond", telegraphScriptPath, telegraphScript(testPicture, 0, frameRate)},
+        {"TelegraphSecondSecond", telegraphScriptPath, telegraphScript(testPicture, 45, frameRate)},
+        {"DecayBeforeTheFit", decayScriptPath, decayScript(testPicture, 100, 53.0f, 140, frameRate, notFitted)},
+        {"DecayFitted", decayScriptPath, decayScript(testPicture, 100, 21.0f, 300, frameRate, 0.0905f)},
+        {"DecayNegativeZero", decayScriptPath, decayScript(testPicture, 100, 100.0f, 300, frameRate, -0.0f)},
+        {"DecayInfinite", decayScriptPath, decayScript(testPicture, 100, 0.0f, 300, frameRate, infinity)},
+        {"DecayNotANumber", decayScriptPath, decayScript(testPicture, 0, 0.0f, 300, frameRate, std::nanf(""))},
+        {"ArrivalBeforeTheFit", arrivalScriptPath, arrivalScript(testPicture, 47.0f, 140, frameRate, notFitted)},
+        {"ArrivalFitted", arrivalScriptPath, arrivalScript(testPicture, 79.0f, 300, frameRate, 8.4375f)},
+        {"TelegraphFirstSeconds", telegraphScriptPath, telegraphScript(testPicture, 300, frameRate)},
+        {"TelegraphSlidingWindow", telegraphScriptPath, telegraphScript(testPicture, 3000, frameRate)},
+        {"SpeedsWithMaxwellsLaw", speedScriptPath, speedScript(testPicture, 300.0f, 10000.0f)},
+        {"SpeedsStandingStill", speedScriptPath, speedScript(testPicture, 0.0f, 0.0f), recordStandingSpeeds},
     };
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr float infinity = std::numeric_limits<float>::infinity();
 const float notANumber = std::nanf("");
 
+// The picture of a 1920 x 1080 screen's plot area, its text at 0.024 of the height.
+const PlotPicture testPicture{720, 480, plotTextPixels(1080.0f)};
+
 const std::string decayHeader =
     "set style line 1 \\\n"
     "linecolor rgb '#000080' \\\n"
@@ -27,7 +30,7 @@ const std::string decayHeader =
     "linetype 1 linewidth 2 \\\n"
     "linecolor rgb '#DC143C' \\\n"
     "pointtype 0\n"
-    "set term png size 720, 480\n"
+    "set term png size 720, 480 font \"./src/animation_part/arial.ttf,19.4\"\n"
     "set output \"./src/animation_part/plots/gnuplot.png\"\n"
     "set grid\n";
 
@@ -36,7 +39,7 @@ const std::string telegraphHeader =
     "linecolor rgb '#000080' \\\n"
     "linetype 1 linewidth 3 \\\n"
     "pointtype 0\n"
-    "set term png size 720, 480\n"
+    "set term png size 720, 480 font \"./src/animation_part/arial.ttf,19.4\"\n"
     "set output \"./src/animation_part/plots/gnuplot.png\"\n"
     "set grid\n"
     "set yrange[-2:2]\n";
@@ -65,19 +68,19 @@ std::string firstLines(const std::string& text, std::size_t count)
 
 TEST(PlotScript, HeadersHaveTheirLengthsWithLineFeeds)
 {
-    const std::string decay = decayScript(100, 61.0f, 300, frameRate, 0.0905f);
+    const std::string decay = decayScript(testPicture, 100, 61.0f, 300, frameRate, 0.0905f);
     EXPECT_EQ(firstLines(decay, 11), decayHeader);
-    EXPECT_EQ(firstLines(decay, 11).size(), 252u);
-    EXPECT_EQ(firstLines(arrivalScript(0.0f, 0, frameRate, notFitted), 11), decayHeader);
+    EXPECT_EQ(firstLines(decay, 11).size(), 295u);
+    EXPECT_EQ(firstLines(arrivalScript(testPicture, 0.0f, 0, frameRate, notFitted), 11), decayHeader);
 
-    const std::string telegraph = telegraphScript(0, frameRate);
+    const std::string telegraph = telegraphScript(testPicture, 0, frameRate);
     EXPECT_EQ(firstLines(telegraph, 8), telegraphHeader);
-    EXPECT_EQ(firstLines(telegraph, 8).size(), 187u);
+    EXPECT_EQ(firstLines(telegraph, 8).size(), 230u);
 }
 
 TEST(PlotScript, DecayExampleIsWrittenByteForByte)
 {
-    EXPECT_EQ(decayScript(100, 61.0f, 300, frameRate, 0.0905f),
+    EXPECT_EQ(decayScript(testPicture, 100, 61.0f, 300, frameRate, 0.0905f),
               decayHeader
               + "set yrange[51:100]\n"
                 "set xrange[0:10]\n"
@@ -87,7 +90,7 @@ TEST(PlotScript, DecayExampleIsWrittenByteForByte)
 
 TEST(PlotScript, TelegraphScriptIsWrittenByteForByte)
 {
-    EXPECT_EQ(telegraphScript(1830, frameRate),
+    EXPECT_EQ(telegraphScript(testPicture, 1830, frameRate),
               telegraphHeader
               + "set xrange [2:61]\n"
                 "plot \"./src/animation_part/statistics_mode2.dat\" with linespoints linestyle 1 notitle\n"
@@ -123,35 +126,35 @@ TEST_P(CountScriptLines, FollowTheHeaderAndPrecedeTheFooter)
 std::vector<VariableLinesCase> countScriptCases()
 {
     return {
-        {"DecayFirstPass", decayScript(1000, 1000.0f, 0, frameRate, notFitted),
+        {"DecayFirstPass", decayScript(testPicture, 1000, 1000.0f, 0, frameRate, notFitted),
          "set yrange[990:1000]", "set xrange[0:1]", dataOnlyPlot},
-        {"DecayFirstFrame", decayScript(1000, 1000.0f, 1, frameRate, notFitted),
+        {"DecayFirstFrame", decayScript(testPicture, 1000, 1000.0f, 1, frameRate, notFitted),
          "set yrange[990:1000]", "set xrange[0:0.0333333]", dataOnlyPlot},
-        {"DecayNearlyEmpty", decayScript(100, 5.0f, 3020, frameRate, 0.0905f),
+        {"DecayNearlyEmpty", decayScript(testPicture, 100, 5.0f, 3020, frameRate, 0.0905f),
          "set yrange[-5:100]", "set xrange[0:100.667]",
          "plot 100 * exp(-0.0905 * x) with linespoints linestyle 2 notitle, " + countData},
-        {"DecayBeforeTheFit", decayScript(100, 80.0f, 140, frameRate, notFitted),
+        {"DecayBeforeTheFit", decayScript(testPicture, 100, 80.0f, 140, frameRate, notFitted),
          "set yrange[70:100]", "set xrange[0:4.66667]", dataOnlyPlot},
         // No particle left the small volume by the fit: the curve stays at N.
-        {"DecayNegativeZero", decayScript(100, 100.0f, 160, frameRate, -0.0f),
+        {"DecayNegativeZero", decayScript(testPicture, 100, 100.0f, 160, frameRate, -0.0f),
          "set yrange[90:100]", "set xrange[0:5.33333]",
          "plot 100 * exp(--0 * x) with linespoints linestyle 2 notitle, " + countData},
         // All particles left by the fit: the curve is 0 after the start.
-        {"DecayInfinite", decayScript(100, 0.0f, 160, frameRate, infinity),
+        {"DecayInfinite", decayScript(testPicture, 100, 0.0f, 160, frameRate, infinity),
          "set yrange[-10:100]", "set xrange[0:5.33333]",
          "plot 0 with linespoints linestyle 2 notitle, " + countData},
         // No particles at all: the fit is not a number and there is no curve.
-        {"DecayNotANumber", decayScript(0, 0.0f, 160, frameRate, notANumber),
+        {"DecayNotANumber", decayScript(testPicture, 0, 0.0f, 160, frameRate, notANumber),
          "set yrange[-10:0]", "set xrange[0:5.33333]", dataOnlyPlot},
-        {"ArrivalFirstPass", arrivalScript(0.0f, 0, frameRate, notFitted),
+        {"ArrivalFirstPass", arrivalScript(testPicture, 0.0f, 0, frameRate, notFitted),
          "set yrange[0:10]", "set xrange[0:1]", dataOnlyPlot},
-        {"ArrivalFitted", arrivalScript(37.0f, 300, frameRate, 3.375f),
+        {"ArrivalFitted", arrivalScript(testPicture, 37.0f, 300, frameRate, 3.375f),
          "set yrange[0:47]", "set xrange[0:10]",
          "plot 3.375 * x with linespoints linestyle 2 notitle, " + countData},
-        {"ArrivalZeroSlope", arrivalScript(0.0f, 160, frameRate, 0.0f),
+        {"ArrivalZeroSlope", arrivalScript(testPicture, 0.0f, 160, frameRate, 0.0f),
          "set yrange[0:10]", "set xrange[0:5.33333]",
          "plot 0 * x with linespoints linestyle 2 notitle, " + countData},
-        {"ArrivalNotANumber", arrivalScript(0.0f, 160, frameRate, notANumber),
+        {"ArrivalNotANumber", arrivalScript(testPicture, 0.0f, 160, frameRate, notANumber),
          "set yrange[0:10]", "set xrange[0:5.33333]", dataOnlyPlot},
     };
 }
@@ -173,7 +176,7 @@ class TelegraphTimeRange : public testing::TestWithParam<SignalRangeCase> {};
 
 TEST_P(TelegraphTimeRange, ShowsTheLastWholeSeconds)
 {
-    const std::vector<std::string> lines = linesOf(telegraphScript(GetParam().frameCounter, frameRate));
+    const std::vector<std::string> lines = linesOf(telegraphScript(testPicture, GetParam().frameCounter, frameRate));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[8], GetParam().xRange);
 }
@@ -192,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Seconds, TelegraphTimeRange, testing::Values(
 TEST(PlotScript, NumbersIgnoreACommaLocale)
 {
     const CommaLocale germanLike;
-    const std::vector<std::string> lines = linesOf(decayScript(12000, 11990.5f, 20, frameRate, 0.0905f));
+    const std::vector<std::string> lines = linesOf(decayScript(testPicture, 12000, 11990.5f, 20, frameRate, 0.0905f));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[11], "set yrange[11980.5:12000]");
     EXPECT_EQ(lines[12], "set xrange[0:0.666667]");
@@ -203,7 +206,7 @@ TEST(PlotScript, WritingReplacesTheWholeFile)
 {
     RunFolder folder;
     writeFile(decayScriptPath, std::string(2000, '#'));
-    const std::string script = decayScript(100, 61.0f, 300, frameRate, 0.0905f);
+    const std::string script = decayScript(testPicture, 100, 61.0f, 300, frameRate, 0.0905f);
     writeScript(decayScriptPath, script);
     EXPECT_EQ(readFile(decayScriptPath), inTextMode(script));
 }
@@ -212,7 +215,7 @@ TEST(PlotScript, WritingIntoAMissingFolderIsSilent)
 {
     RunFolder folder;
     std::filesystem::remove_all("./src");
-    writeScript(telegraphScriptPath, telegraphScript(0, frameRate));
+    writeScript(telegraphScriptPath, telegraphScript(testPicture, 0, frameRate));
     EXPECT_FALSE(std::filesystem::exists(telegraphScriptPath));
 }
 

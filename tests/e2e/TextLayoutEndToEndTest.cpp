@@ -1,0 +1,458 @@
+// What the class sees, measured on screenshots alone: on the display's screen
+// (run through on_xvfb.sh with its size), in one language, one demonstration
+// shows its first plot and its results, and
+// - the plot picture is on the screen pixel for pixel as gnuplot wrote it
+//   (not scaled, and no text of the window drawn over it: over its tick
+//   numbers, say);
+// - every text of the window stays inside what holds it: the plot's labels
+//   inside the panel's white, the buttons' captions inside the buttons' grey,
+//   the results below the panel within its width, clear of the buttons;
+// - each result that appears later (the time, the fitted constant) lands on
+//   no ink that was there before it and on no other new result line.
+// Where the program put anything is not asked: the panel, the buttons and
+// the picture are found on the screen by their colours and their ink.
+#include "E2eSupport.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace e2e;
+
+using Box = sf::IntRect;
+
+struct Row {
+    const char* language;  // "ru" or "en"
+    int mode;
+    std::vector<std::string> arguments;
+    // Result lines that appear after the first plot, each its own line:
+    // the time and the fitted constant, or the agreement time.
+    int laterLines;
+};
+
+std::string describe(const Box& b)
+{
+    std::ostringstream text;
+    text << "(" << b.left << ", " << b.top << ") size " << b.width << " x " << b.height;
+    return text.str();
+}
+
+int right(const Box& b) { return b.left + b.width; }
+int bottom(const Box& b) { return b.top + b.height; }
+
+bool inside(const Box& inner, const Box& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && right(inner) <= right(outer) &&
+           bottom(inner) <= bottom(outer);
+}
+
+bool meets(const Box& a, const Box& b)
+{
+    return a.left < right(b) && b.left < right(a) && a.top < bottom(b) && b.top < bottom(a);
+}
+
+Box grown(const Box& b, int margin)
+{
+    return {b.left - margin, b.top - margin, b.width + 2 * margin, b.height + 2 * margin};
+}
+
+// Text is black; the smoothed edges of its glyphs are lighter.
+bool isInk(sf::Color c) { return std::max({c.r, c.g, c.b}) < 100; }
+
+// The box of every pixel of `colour` inside `area`; empty when there is none.
+Box boxOfColour(const sf::Image& shot, const Box& area, sf::Color colour, int tolerance = 8)
+{
+    int x0 = right(area), y0 = bottom(area), x1 = -1, y1 = -1;
+    for (int y = area.top; y < bottom(area); ++y)
+        for (int x = area.left; x < right(area); ++x)
+            if (near(shot.getPixel(x, y), colour, tolerance)) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? Box() : Box(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
+Box wholeScreen(const sf::Image& shot)
+{
+    return {0, 0, static_cast<int>(shot.getSize().x), static_cast<int>(shot.getSize().y)};
+}
+
+// The connected pieces of ink (8-neighbours) outside `excluded`, as boxes.
+std::vector<Box> inkPieces(const sf::Image& shot, const Box& excluded,
+                           const std::function<bool(int, int)>& counts = {})
+{
+    const int w = static_cast<int>(shot.getSize().x), h = static_cast<int>(shot.getSize().y);
+    std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+    const auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && !excluded.contains(x, y) &&
+               isInk(shot.getPixel(x, y)) && (!counts || counts(x, y));
+    };
+    std::vector<Box> pieces;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (seen[y * w + x] || !ink(x, y))
+                continue;
+            int x0 = x, y0 = y, x1 = x, y1 = y;
+            stack.push_back({x, y});
+            seen[y * w + x] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                x0 = std::min(x0, px), y0 = std::min(y0, py);
+                x1 = std::max(x1, px), y1 = std::max(y1, py);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = px + dx, ny = py + dy;
+                        if (ink(nx, ny) && !seen[ny * w + nx]) {
+                            seen[ny * w + nx] = 1;
+                            stack.push_back({nx, ny});
+                        }
+                    }
+            }
+            pieces.push_back({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+        }
+    return pieces;
+}
+
+// Pieces whose rows overlap form one line of text; the lines' boxes.
+std::vector<Box> linesOf(std::vector<Box> pieces)
+{
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Box& a, const Box& b) { return a.top < b.top; });
+    std::vector<Box> lines;
+    for (const Box& p : pieces) {
+        if (!lines.empty() && p.top < bottom(lines.back())) {
+            Box& l = lines.back();
+            const int x0 = std::min(l.left, p.left), y0 = std::min(l.top, p.top);
+            const int x1 = std::max(right(l), right(p)), y1 = std::max(bottom(l), bottom(p));
+            l = {x0, y0, x1 - x0, y1 - y0};
+        } else {
+            lines.push_back(p);
+        }
+    }
+    return lines;
+}
+
+// The panel: the box of its blue outline, and the white inside it.
+struct Panel {
+    Box outer, inner;
+};
+
+std::optional<Panel> findPanel(const sf::Image& shot)
+{
+    const Box outer = boxOfColour(shot, wholeScreen(shot), panelOutline);
+    if (outer.width == 0)
+        return std::nullopt;
+    int thickness = 0;
+    const int middle = outer.top + outer.height / 2;
+    while (thickness < outer.width && near(shot.getPixel(outer.left + thickness, middle), panelOutline))
+        ++thickness;
+    return Panel{outer, grown(outer, -thickness)};
+}
+
+// The buttons: the boxes of their grey outlines, and of their fill inside.
+struct Button {
+    Box outer, fill;
+};
+
+// Each button's grey is a rectangle of rows with long runs of exactly its
+// colour (the caption's rows break them); the buttons stand side by side
+// below the panel.
+std::vector<Button> findButtons(const sf::Image& shot, const Box& below)
+{
+    const int longest = static_cast<int>(shot.getSize().y) / 20;
+    std::vector<Button> buttons;
+    for (int y = below.top; y < bottom(below); ++y) {
+        int start = -1;
+        for (int x = below.left; x <= right(below); ++x) {
+            const bool grey = x < right(below) && shot.getPixel(x, y) == buttonFill;
+            if (grey && start < 0)
+                start = x;
+            if (grey || start < 0)
+                continue;
+            if (x - start >= longest) {
+                const Box run(start, y, x - start, 1);
+                auto b = std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) {
+                    return run.left < right(b.fill) && b.fill.left < right(run);
+                });
+                if (b == buttons.end()) {
+                    buttons.push_back({{}, run});
+                } else {
+                    const int x0 = std::min(b->fill.left, run.left);
+                    const int x1 = std::max(right(b->fill), right(run));
+                    b->fill = {x0, b->fill.top, x1 - x0, y + 1 - b->fill.top};
+                }
+            }
+            start = -1;
+        }
+    }
+    for (Button& b : buttons) {
+        int thickness = 0;
+        const int middle = b.fill.top + b.fill.height / 2;
+        while (b.fill.left - thickness - 1 >= 0 &&
+               shot.getPixel(b.fill.left - thickness - 1, middle) == buttonOutline)
+            ++thickness;
+        b.outer = grown(b.fill, thickness);
+    }
+    return buttons;
+}
+
+// Where the plot picture stands on the screen: the top-left corner of its
+// axes' frame, the first row with a black run as long as most of the frame,
+// found in the picture and on the screen.
+struct Run {
+    int x = -1, y = -1, length = 0;
+};
+
+Run frameTop(const sf::Image& image, const Box& area, int shortest)
+{
+    for (int y = area.top; y < bottom(area); ++y) {
+        int start = -1;
+        for (int x = area.left; x <= right(area); ++x) {
+            const bool black = x < right(area) && image.getPixel(x, y) == sf::Color::Black;
+            if (black && start < 0)
+                start = x;
+            if (!black && start >= 0) {
+                if (x - start >= shortest)
+                    return {start, y, x - start};
+                start = -1;
+            }
+        }
+    }
+    return {};
+}
+
+// Where the picture stands on the screen, and how many of its pixels the
+// screen shows otherwise; nothing when its frame is not found as it is.
+struct Match {
+    Box footprint;
+    long differing = 0;
+    Box differences;
+};
+
+std::optional<Match> matchPicture(const sf::Image& shot, const Box& panel, const sf::Image& picture)
+{
+    const sf::Vector2u size = picture.getSize();
+    const Box whole(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    const Run inPicture = frameTop(picture, whole, static_cast<int>(size.x) / 2);
+    const Run onScreen = frameTop(shot, panel, static_cast<int>(size.x) / 2);
+    if (inPicture.length == 0 || onScreen.length != inPicture.length)
+        return std::nullopt;
+    Match m;
+    m.footprint = {onScreen.x - inPicture.x, onScreen.y - inPicture.y, whole.width, whole.height};
+    if (!inside(m.footprint, wholeScreen(shot)))
+        return std::nullopt;
+    int x0 = whole.width, y0 = whole.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) {
+            const sf::Color p = picture.getPixel(x, y);
+            const sf::Color s = shot.getPixel(m.footprint.left + x, m.footprint.top + y);
+            if (p.r != s.r || p.g != s.g || p.b != s.b) {
+                ++m.differing;
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        }
+    if (m.differing > 0)
+        m.differences = {m.footprint.left + x0, m.footprint.top + y0, x1 - x0 + 1, y1 - y0 + 1};
+    return m;
+}
+
+// One look: the screen, with the plot picture found on it pixel for pixel.
+struct Look {
+    sf::Image shot;
+    Panel panel;
+    Match plot;
+};
+
+class TextLayout : public testing::TestWithParam<Row> {
+protected:
+    RuntimeCopy runtime;
+    std::deque<sf::Image> pictures;  // the last pictures gnuplot wrote, newest last
+    std::string lastProblem;
+
+    int keptCount = 0;
+
+    // gnuplot keeps a copy of each picture it has written whole, numbered
+    // in order, in kept/: the program loads a picture only once it is.
+    void SetUp() override
+    {
+        const fs::path real = fs::canonical(runtime / "src/animation_part/gnuplot/bin/gnuplot");
+        fs::create_directory(runtime / "kept");
+        runtime.wrapPlottingProgram("'" + real.string() + "' \"$@\" || exit\n"
+                                    "n=$(ls kept | wc -l)\n"
+                                    "cp src/animation_part/plots/gnuplot.png kept/$n.png\n"
+                                    "mv kept/$n.png kept/$n.kept\n"
+                                    "exit 0");
+    }
+
+    void notePicture()
+    {
+        for (;; ++keptCount) {
+            const fs::path next = runtime / "kept" / (std::to_string(keptCount) + ".kept");
+            sf::Image picture;
+            if (!fs::exists(next) || !picture.loadFromFile(next.string()))
+                return;
+            pictures.push_back(picture);
+            if (pictures.size() > 6)
+                pictures.pop_front();
+        }
+    }
+
+    // The screen once the window shows a plot and the picture is on it
+    // pixel for pixel (the best match of the last pictures otherwise, for
+    // the message).
+    std::optional<Look> look(const sf::Image& shot)
+    {
+        notePicture();
+        const std::optional<Panel> panel = findPanel(shot);
+        if (!panel || !near(shot.getPixel(2, shot.getSize().y - 3), background)) {
+            lastProblem = "no window with a plot panel on the screen";
+            return std::nullopt;
+        }
+        std::optional<Match> best;
+        for (const sf::Image& picture : pictures)
+            if (const std::optional<Match> m = matchPicture(shot, panel->outer, picture))
+                if (!best || m->differing < best->differing)
+                    best = m;
+        if (!best) {
+            lastProblem = "gnuplot's picture (" + std::to_string(pictures.empty() ? 0 : pictures.back().getSize().x) +
+                          " x " + std::to_string(pictures.empty() ? 0 : pictures.back().getSize().y) +
+                          ") is not on the screen at its own size";
+            return std::nullopt;
+        }
+        if (best->differing > 0) {
+            lastProblem = "the screen differs from gnuplot's picture in " +
+                          std::to_string(best->differing) + " pixels within " +
+                          describe(best->differences) + ": a text drawn over the plot";
+            return std::nullopt;
+        }
+        return Look{shot, *panel, *best};
+    }
+};
+
+// Every piece of ink outside the picture stays inside what holds it.
+void expectTextsInPlace(const Look& l, const std::vector<Button>& buttons)
+{
+    const Box screen = wholeScreen(l.shot);
+    for (const Box& piece : inkPieces(l.shot, l.plot.footprint)) {
+        const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                         [&](const Button& b) { return meets(piece, b.outer); });
+        if (button != buttons.end()) {
+            EXPECT_TRUE(inside(piece, button->fill))
+                << "a caption's ink " << describe(piece) << " leaves its button "
+                << describe(button->fill);
+        } else if (meets(piece, l.panel.outer)) {
+            EXPECT_TRUE(inside(piece, l.panel.inner))
+                << "a label's ink " << describe(piece) << " leaves the panel's white "
+                << describe(l.panel.inner);
+        } else {
+            const Box column(l.panel.outer.left, bottom(l.panel.outer), l.panel.outer.width,
+                             bottom(screen) - bottom(l.panel.outer));
+            EXPECT_TRUE(inside(piece, column))
+                << "a result's ink " << describe(piece) << " is not below the panel within its width "
+                << describe(column);
+        }
+    }
+}
+
+TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
+{
+    const Row& row = GetParam();
+    setenv("MOLBOX_LANG", row.language, 1);
+    Process sim(runtime.dir(), simulationProgram, row.arguments);
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+
+    // The first plot.
+    std::optional<Look> first;
+    waitForScreen(
+        runtime / "first.png", [&](const sf::Image& s) { return (first = look(s)).has_value(); },
+        generousDeadline);
+    ASSERT_TRUE(first) << lastProblem << "; see " << (runtime / "first.png");
+    const Box belowPanel(0, bottom(first->panel.outer), static_cast<int>(first->shot.getSize().x),
+                         static_cast<int>(first->shot.getSize().y) - bottom(first->panel.outer));
+    const std::vector<Button> buttons = findButtons(first->shot, belowPanel);
+    ASSERT_EQ(buttons.size(), 2u) << "the two buttons are not on the screen";
+    expectTextsInPlace(*first, buttons);
+
+    // The results that come later: new ink below the panel, each on a line
+    // of its own, clear of what was there.
+    if (row.laterLines > 0) {
+        const auto isResult = [&](const Box& b) {
+            return !meets(b, first->panel.outer) &&
+                   std::none_of(buttons.begin(), buttons.end(),
+                                [&](const Button& button) { return meets(b, button.outer); });
+        };
+        std::vector<Box> before;
+        for (const Box& b : inkPieces(first->shot, first->plot.footprint))
+            if (isResult(b))
+                before.push_back(b);
+        std::optional<Look> later;
+        std::vector<Box> newLines;
+        waitForScreen(
+            runtime / "later.png",
+            [&](const sf::Image& s) {
+                later = look(s);
+                if (!later)
+                    return false;
+                std::vector<Box> fresh;
+                for (const Box& b : inkPieces(s, later->plot.footprint, [&](int x, int y) {
+                         return !isInk(first->shot.getPixel(x, y)) && belowPanel.contains(x, y);
+                     }))
+                    if (isResult(b))
+                        fresh.push_back(b);
+                newLines = linesOf(fresh);
+                return static_cast<int>(newLines.size()) >= row.laterLines;
+            },
+            generousDeadline);
+        ASSERT_TRUE(later && static_cast<int>(newLines.size()) >= row.laterLines)
+            << "expected " << row.laterLines << " result lines of their own below the panel, found "
+            << newLines.size() << "; " << lastProblem << "; see " << (runtime / "later.png");
+        expectTextsInPlace(*later, buttons);
+        for (const Box& line : newLines) {
+            for (const Box& old : before)
+                EXPECT_FALSE(meets(line, grown(old, 1)))
+                    << "a result " << describe(line) << " lands on the caption " << describe(old);
+            for (const Box& button : {buttons[0].outer, buttons[1].outer})
+                EXPECT_FALSE(meets(line, button))
+                    << "a result " << describe(line) << " lands on a button " << describe(button);
+        }
+    }
+    pressKey("Escape");
+    EXPECT_EQ(sim.waitForExit(30s), 0);
+}
+
+// Quick rows: the decay of twenty discs fits its constant at 5.3 s; the
+// arrivals of twenty through a wide hole leave the line within a second of
+// the fit (the time and the constant); the speeds agree with Maxwell's law
+// within seconds.
+const std::vector<Row> rows = {
+    {"ru", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
+    {"en", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
+    {"ru", 2, {"2", "25", "20", "0.39976"}, 0},
+    {"en", 2, {"2", "25", "20", "0.39976"}, 0},
+    {"ru", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
+    {"en", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
+    {"ru", 4, {"4", "1000", "3", "5"}, 1},
+    {"en", 4, {"4", "1000", "3", "5"}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextLayout, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<Row>& info) {
+                             return std::string(info.param.language) + "_Mode" +
+                                    std::to_string(info.param.mode);
+                         });
+
+}  // namespace
