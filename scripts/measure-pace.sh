@@ -10,15 +10,21 @@
 # The Windows program is the one scripts/test-windows.sh laid out in
 # build-windows/runtime, run in that stage's Wine prefix.
 #
-# The moments at which new records appear in the statistics file give
-# animation times; the wall clock is read at the same moments.
+# The moments at which new records appear in the demonstration's statistics
+# file (the one its row of the table names, as molsim-ensemble
+# --demonstrations lists it) give animation times; the wall clock is read at
+# the same moments. A file of time-value lines gives the time of its newest
+# line; a table replaced whole at every counting tick (the speed
+# demonstration's) gives one tick, 20 frames, per replacement.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runtime="$root/runtime"
 program=(./Service/Molsim_project)
+lister=(./Service/molsim-ensemble)
 if [ "${MOLBOX_PACE_WINDOWS:-0}" = 1 ]; then
   runtime="${MOLBOX_WINDOWS_BUILD_DIR:-$root/build-windows}/runtime"
   program=(wine ./Service/Molsim_project.exe)
+  lister=(wine ./Service/molsim-ensemble.exe)
   export WINEPREFIX="$runtime/../wineprefix" WINEARCH=win64 WINEDEBUG=-all
 fi
 seconds="${MOLBOX_PACE_SECONDS:-25}"
@@ -30,12 +36,14 @@ args=("$@")
        "for Windows bash scripts/test-windows.sh)" >&2
   exit 1
 }
+statistics=$(cd "$runtime" && "${lister[@]}" --demonstrations | tr -d '\r' |
+             awk -F'\t' -v mode="${args[0]}" '$1 == mode { print $2 }')
+[ -n "$statistics" ] || { echo "No demonstration has the mode ${args[0]}" >&2; exit 1; }
 work=$(mktemp -d)
 cp -a "$runtime/." "$work/"
-case "${args[0]}" in
-  2) stats="$work/src/animation_part/statistics_mode2.dat" ;;
-  *) stats="$work/src/animation_part/statistics.dat" ;;
-esac
+stats="$work/${statistics#./}"
+frames_per_tick=20
+frame_rate=30
 
 . "$root/scripts/virtual-display.sh"
 start_virtual_display
@@ -52,19 +60,39 @@ cd "$work"
 DISPLAY="$virtual_display" "${program[@]}" "${args[@]}" >/dev/null 2>&1 &
 sim=$!
 
-# The animation time of the newest record, and the wall-clock time at which it appeared.
+# The file as it stands (its inode and time of change: a replaced table is a
+# new file), and the first field of its newest line.
+stamp() { stat -c '%i %.9Y' "$stats" 2>/dev/null; }
 last_time() { tail -n 1 "$stats" 2>/dev/null | cut -d' ' -f1; }
+# Waits for the file to change; prints the first field of its newest line and
+# the wall-clock time of the change.
 wait_for_new_record() {
   local before now
-  before=$(last_time)
-  while now=$(last_time); [ "$now" = "$before" ] || [ -z "$now" ]; do sleep 0.005; done
-  echo "$now $(date +%s.%N)"
+  before=$(stamp)
+  while now=$(stamp); [ "$now" = "$before" ] || [ -z "$now" ]; do sleep 0.005; done
+  echo "$(last_time) $(date +%s.%N)"
 }
 
 sleep 3  # let the window open and the first records arrive
-read -r anim0 wall0 < <(wait_for_new_record)
-sleep "$seconds"
-read -r anim1 wall1 < <(wait_for_new_record)
+# Over two seconds, three counting ticks or more: the newest line's first
+# field moves on in a file of time-value lines and stays in a table.
+first=$(last_time)
+sleep 2
+if [ "$first" != "$(last_time)" ]; then
+  read -r anim0 wall0 < <(wait_for_new_record)
+  sleep "$seconds"
+  read -r anim1 wall1 < <(wait_for_new_record)
+else
+  read -r _ wall0 < <(wait_for_new_record)
+  anim0=0
+  ticks=0
+  end=$((SECONDS + seconds))
+  while [ "$SECONDS" -lt "$end" ]; do
+    read -r _ wall1 < <(wait_for_new_record)
+    ticks=$((ticks + 1))
+  done
+  anim1=$(awk -v t="$ticks" -v f="$frames_per_tick" -v r="$frame_rate" 'BEGIN { print t * f / r }')
+fi
 
 awk -v program="${program[*]}" -v a0="$anim0" -v a1="$anim1" -v w0="$wall0" -v w1="$wall1" -v args="${args[*]}" 'BEGIN {
   printf "%s %s\n", program, args

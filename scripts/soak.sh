@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Soak test (not part of the test command): runs the telegraph demonstration
-# at its defaults and the decay demonstration with 1000 discs for a long time
-# each on a virtual display, samples the program's resident memory, its child
-# processes (and zombies among them) and its open file descriptors every few
-# seconds, and prints how much each grew.
+# Soak test (not part of the test command): runs every demonstration of the
+# table at its defaults (as molsim-ensemble --demonstrations lists them) for a
+# long time each on a virtual display, samples the program's resident memory,
+# its child processes (and zombies among them) and its open file descriptors
+# every few seconds, and prints how much each grew.
 #
 #   scripts/soak.sh [seconds per mode, default 600] [sampling period in s, default 5]
 #
@@ -98,5 +98,9 @@ soak() {
     }' "$samples"
 }
 
-soak telegraph 2 25 20 0.39976
-soak decay 1 1000 3 5 0.233333 0.04998
+mapfile -t rows < <("$work/runtime/Service/molsim-ensemble" --demonstrations)
+for row in "${rows[@]}"; do
+  IFS=$'\t' read -r mode _statistics _script defaults <<<"$row"
+  # shellcheck disable=SC2086  # the defaults are the mode's arguments, one per word
+  soak "mode$mode" "$mode" $defaults
+done

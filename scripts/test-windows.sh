@@ -5,13 +5,14 @@
 # its own: the unit tests (ctest, wine as the emulator), then the programs end
 # to end, driven from Linux (build-windows-host/, beside build/ and made as
 # build/ is, so that the compiler cache serves it the libraries build/ has
-# compiled). Without the cache it says so in one line and passes.
+# compiled). Without the cache it says so in one line and ends with status 77,
+# which the test command counts as a skipped stage.
 #
 #   bash scripts/test-windows.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/windows-build.sh"
-windows_cache_or_exit 0
+windows_cache_or_exit 77
 
 build="${MOLBOX_WINDOWS_BUILD_DIR:-$root/build-windows}"
 host="$build-host"

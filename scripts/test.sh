@@ -13,7 +13,8 @@
 #              (scripts/test-windows.sh; skipped, saying so, without the
 #              Windows dependency cache of scripts/windows-deps.sh)
 # Every stage runs even when an earlier one failed; the command ends with one
-# line per stage (passed or failed, and its minutes) and fails if any failed.
+# line per stage (passed, skipped or failed, and its minutes) and fails if any
+# failed. A stage that cannot run here ends with status 77 and is skipped.
 # A virtual display (Xvfb) is started when none answers. Compilers run through
 # ccache, whose cache (~/.cache/ccache) outlives the checkout.
 # MOLBOX_QUICK_TEST=1 runs the build and the suite only.
@@ -26,6 +27,7 @@ default_test_timeout=300
 
 stage_lines=()
 failed=0
+skipped_status=77  # a stage that cannot run here, as automake's tests say it
 # stage NAME COMMAND...: runs one stage and notes how it went.
 stage() {
   local name=$1 start status
@@ -38,6 +40,8 @@ stage() {
   minutes=$(awk -v s=$((SECONDS - start)) 'BEGIN { printf "%.1f", s / 60 }')
   if [ "$status" -eq 0 ]; then
     stage_lines+=("$(printf '%-7s passed  %5s min' "$name" "$minutes")")
+  elif [ "$status" -eq "$skipped_status" ]; then
+    stage_lines+=("$(printf '%-7s skipped %5s min' "$name" "$minutes")")
   else
     stage_lines+=("$(printf '%-7s FAILED  %5s min (status %d)' "$name" "$minutes" "$status")")
     failed=1

@@ -66,6 +66,12 @@ struct WindowTexts {
 
 inline constexpr std::size_t maxArguments = parameterCount;
 
+// A value a demonstration fixes for a parameter it takes no argument for.
+struct FixedValue {
+    Parameter parameter;
+    double value;
+};
+
 struct Demonstration {
     int number;                 // the mode on the command line, "1" for the first
     Texts name;                 // the launcher's label of it
@@ -75,6 +81,9 @@ struct Demonstration {
     const char* statisticsPath;  // the file of its measurements, read by gnuplot
     const char* scriptPath;      // the gnuplot script rewritten at every plot refresh
     WindowTexts window;
+    // The values it fixes (the first fixedCount of them).
+    std::array<FixedValue, parameterCount> fixedValues{};
+    std::size_t fixedCount = 0;
 
     // The argument that sets `parameter`, or nullptr when it takes none.
     constexpr const Argument* argumentFor(Parameter parameter) const
@@ -83,6 +92,15 @@ struct Demonstration {
             if (arguments[i].parameter == parameter)
                 return &arguments[i];
         return nullptr;
+    }
+
+    // The value it fixes for `parameter`, which it must fix.
+    constexpr double fixedValue(Parameter parameter) const
+    {
+        for (std::size_t i = 0; i < fixedCount; ++i)
+            if (fixedValues[i].parameter == parameter)
+                return fixedValues[i].value;
+        throw "the demonstration fixes no value for this parameter";
     }
 
     // The argument count of its command line, the program's name included.

@@ -123,16 +123,24 @@ inline constexpr Demonstration demonstrations[] = {
       {"Скорости в начале (серые) и сейчас\n\t(синие), закон Максвелла (красный)",
        "Speeds at the start (grey) and now (blue),\n\twith Maxwell's law (red)"},
       {"Время, после которого скорости\nподчиняются закону Максвелла: ",
-       "The speeds follow\nMaxwell's law after: "}}},
+       "The speeds follow\nMaxwell's law after: "}},
+     // A wide small volume and the widest hole of the sliders, so that the
+     // two volumes hold one gas.
+     {{{Parameter::SmallVolume, 0.3}, {Parameter::Hole, 0.1}}},
+     2},
 };
 inline constexpr std::size_t demonstrationCount = std::size(demonstrations);
 
 // What every row must be: a number of its own above 0, each parameter at
-// most once, and defaults within sliders of two positions or more.
+// most once (taken or fixed), and defaults within sliders of two positions
+// or more.
 constexpr bool rowIsSound(const Demonstration& d)
 {
-    if (d.number <= 0 || d.argumentCount > maxArguments)
+    if (d.number <= 0 || d.argumentCount > maxArguments || d.fixedCount > parameterCount)
         return false;
+    for (std::size_t i = 0; i < d.fixedCount; ++i)
+        if (d.argumentFor(d.fixedValues[i].parameter))
+            return false;
     for (std::size_t i = 0; i < d.argumentCount; ++i) {
         const Argument& a = d.arguments[i];
         if (a.range.count < 2 || a.range.max <= a.range.min || a.defaultValue < a.range.min ||

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 std::string ensembleUsage()
 {
@@ -25,7 +27,22 @@ std::string ensembleUsage()
            "  a 1920x1080 screen, results in the current folder.\n"
            "  --alone: the discs of modes 1 and 3 never meet one another.\n"
            "  --passage: measure the hole's passing width with LAUNCHES single discs per\n"
-           "  velocity law instead (modes 1 and 3).\n";
+           "  velocity law instead (modes 1 and 3).\n"
+           "  molsim-ensemble --demonstrations lists the demonstrations for scripts: one line\n"
+           "  each, tab-separated: MODE, statistics file, gnuplot script, ARGS at their defaults.\n";
+}
+
+std::string demonstrationList()
+{
+    std::ostringstream list;
+    list.imbue(std::locale::classic());
+    for (const Demonstration& d : demonstrations) {
+        list << d.number << '\t' << d.statisticsPath << '\t' << d.scriptPath << '\t';
+        for (std::size_t i = 0; i < d.argumentCount; ++i)
+            list << (i ? " " : "") << d.arguments[i].defaultValue;
+        list << '\n';
+    }
+    return list.str();
 }
 
 namespace {
@@ -92,6 +109,10 @@ ParsedOptions parseEnsembleOptions(const std::vector<std::string>& args)
         const std::string& name = args[i];
         if (name == "--help") {
             parsed.action = ParsedOptions::Action::Help;
+            return parsed;
+        }
+        if (name == "--demonstrations") {
+            parsed.action = ParsedOptions::Action::List;
             return parsed;
         }
         if (name == "--alone") {

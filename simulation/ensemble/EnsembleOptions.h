@@ -29,7 +29,7 @@ struct EnsembleOptions {
 };
 
 struct ParsedOptions {
-    enum class Action { Run, Help, Error };
+    enum class Action { Run, Help, List, Error };
     Action action = Action::Error;
     EnsembleOptions options;
     std::string error;
@@ -40,3 +40,8 @@ ParsedOptions parseEnsembleOptions(const std::vector<std::string>& arguments);
 
 // The usage text, the demonstrations' arguments as the table names them.
 std::string ensembleUsage();
+
+// The table of demonstrations for scripts (--demonstrations): one line per
+// row, tab-separated: its number, statistics file, gnuplot script, and its
+// arguments at their defaults, separated by spaces.
+std::string demonstrationList();

@@ -39,6 +39,10 @@ int main(int argc, char* argv[])
         std::cout << ensembleUsage();
         return 0;
     }
+    if (parsed.action == ParsedOptions::Action::List) {
+        std::cout << demonstrationList();
+        return 0;
+    }
     if (parsed.action == ParsedOptions::Action::Error) {
         std::cerr << "molsim-ensemble: " << parsed.error << '\n' << ensembleUsage();
         return usageStatus;

@@ -2,15 +2,14 @@
 
 #include "DemonstrationTable.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
-const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}, " секунд",
+const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"},
                                  "Для графика нужна программа gnuplot",
                                  "Среднее время свободного пробега: "};
-const DemonstrationTexts english{Language::English, {"Back", "Pause"}, " s",
+const DemonstrationTexts english{Language::English, {"Back", "Pause"},
                                  "The plot needs the gnuplot program", "Mean free time: "};
 
 const char* inLanguage(const Texts& texts, Language language)
@@ -33,11 +32,6 @@ std::vector<ModeTexts> windowTexts(Language language)
 }
 
 }  // namespace
-
-Language languageNamed(const char* name)
-{
-    return name && std::strcmp(name, "en") == 0 ? Language::English : Language::Russian;
-}
 
 const ModeTexts& modeTexts(int number, Language language)
 {

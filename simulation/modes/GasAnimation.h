@@ -20,10 +20,10 @@
 #include <vector>
 
 // The demonstrations in the vessel: all particles start in the small volume
-// and leave it through the hole. `Mode` (DecayMode or ArrivalMode) says what
-// is counted, fitted, tested and shown: the static members listed in
-// ModePolicy.h, checked when the class is made for it. Everything else is
-// shared.
+// and leave it through the hole. `Mode` (DecayDemonstration or
+// ArrivalDemonstration) says what is counted, fitted, tested and shown: the
+// static members listed in ModePolicy.h, checked when the class is made for
+// it. Everything else is shared; its members are in GasAnimation.inl.
 template <class Mode>
 class GasAnimation {
     static_assert(modePolicy::check<Mode>());

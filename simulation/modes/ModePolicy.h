@@ -10,7 +10,8 @@
 #include <type_traits>
 #include <utility>
 
-// What a mode policy of the gas demonstrations (DecayMode, ArrivalMode)
+// What a mode policy of the gas demonstrations (DecayDemonstration,
+// ArrivalDemonstration: what DecayMode or ArrivalMode counts, and its plot)
 // provides to GasAnimation and the counting tick. Every member is static:
 //
 //   constexpr int number
@@ -24,10 +25,11 @@
 //       the coefficient of the theoretical curve, fitted once;
 //   bool deviates(float coefficient, const TickValues&, std::ostream&)
 //       whether the count has left the curve (it may report on the stream);
-//   std::string script(const PlotPicture&, std::size_t particleCount, float lastCount,
+//   std::string script(const PlotPicture&, const std::string& statisticsPath,
+//                      std::size_t particleCount, float lastCount,
 //                      std::uint64_t frameCounter, std::size_t frameRate,
 //                      float coefficient)
-//       the gnuplot script of a refresh.
+//       the gnuplot script of a refresh, drawing that statistics file.
 //
 // Each trait below is true when `Mode` provides one of them; GasAnimation
 // checks them all, so that a policy missing one is named in the error.
@@ -76,6 +78,7 @@ struct hasScript : std::false_type {};
 template <class Mode>
 struct hasScript<Mode, std::enable_if_t<std::is_same_v<
                            decltype(Mode::script(std::declval<const PlotPicture&>(),
+                                                 std::declval<const std::string&>(),
                                                  std::declval<std::size_t>(),
                                                  std::declval<float>(),
                                                  std::declval<std::uint64_t>(),
@@ -99,8 +102,7 @@ constexpr bool check()
                   "std::ostream&)");
     static_assert(hasScript<Mode>::value,
                   "a mode policy needs static std::string script(const PlotPicture&, "
-                  "std::size_t, float, "
-                  "std::uint64_t, std::size_t, float)");
+                  "const std::string&, std::size_t, float, std::uint64_t, std::size_t, float)");
     return true;
 }
 

@@ -42,7 +42,8 @@ std::string meanFreeTimeText(double seconds, Language language)
     const DemonstrationTexts& texts = demonstrationTexts(language);
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << texts.meanFreeTime << std::fixed << std::setprecision(2) << seconds << texts.seconds;
+    text << texts.meanFreeTime << std::fixed << std::setprecision(2) << seconds
+         << secondsUnit(language);
     return text.str();
 }
 
@@ -78,12 +79,12 @@ SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate
               meanFreeTimePosition(layout), layout.deviationCaptionCharacterSize, window.font);
 
     window.resetPlotPicture();
-    StatisticsFile(speedStatisticsPath).empty();
+    StatisticsFile(row.statisticsPath).empty();
 }
 
 void SpeedAnimation::runWindow()
 {
-    StatisticsFile statistics(speedStatisticsPath);
+    StatisticsFile statistics(row.statisticsPath);
     window.animate(run, [&](sf::RenderWindow& target) {
         frameWork(statistics);
         drawFrame(target);
@@ -122,6 +123,9 @@ void SpeedAnimation::refreshPlot()
     const float speedMax = static_cast<float>(speeds.speedMax);
     const float meanSquareSpeed = static_cast<float>(speeds.meanSquareSpeed);
     window.refreshPlot(
-        run, speedScriptPath, [=](const PlotPicture& picture) { return speedScript(picture, speedMax, meanSquareSpeed); },
+        run, row.scriptPath,
+        [=](const PlotPicture& picture) {
+            return speedScript(picture, row.statisticsPath, speedMax, meanSquareSpeed);
+        },
         gasRefreshPeriod);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
 #include "DemonstrationWindow.h"
 #include "Particle.h"
@@ -26,6 +27,8 @@
 class SpeedAnimation {
 public:
     static constexpr int demonstrationNumber = speedDemonstrationNumber;
+    // Its row of the demonstration table: its files and texts.
+    static constexpr const Demonstration& row = demonstration(demonstrationNumber);
 
     // `monitor`: the area the window covers (the primary monitor in the
     // program); every size follows from its size.

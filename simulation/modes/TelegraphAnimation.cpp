@@ -51,12 +51,12 @@ TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t f
     window.resetPlotPicture();
     // Emptied before the refresher's first pass, so that no plot of this run
     // shows the signal of the one before.
-    StatisticsFile(signalStatisticsPath).empty();
+    StatisticsFile(row.statisticsPath).empty();
 }
 
 void TelegraphAnimation::runWindow()
 {
-    StatisticsFile signal(signalStatisticsPath);
+    StatisticsFile signal(row.statisticsPath);
     int lastSide = startSide(trackedParticle.centre().x, box.centreLine);
     window.animate(run, [&](sf::RenderWindow& target) {
         frameWork(signal, lastSide);
@@ -92,8 +92,9 @@ void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
 void TelegraphAnimation::refreshPlot()
 {
     window.refreshPlot(
-        run, telegraphScriptPath,
+        run, row.scriptPath,
         [this](const PlotPicture& picture) {
-            return telegraphScript(picture, run.frameCounter, run.frameRate);
-        }, refreshPeriod);
+            return telegraphScript(picture, row.statisticsPath, run.frameCounter, run.frameRate);
+        },
+        refreshPeriod);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
 #include "DemonstrationWindow.h"
 #include "Particle.h"
@@ -21,6 +22,8 @@
 class TelegraphAnimation {
 public:
     static constexpr int demonstrationNumber = 2;  // in the demonstration table
+    // Its row of the table: its files and texts.
+    static constexpr const Demonstration& row = demonstration(demonstrationNumber);
 
     // `monitor`: the area the window covers (the primary monitor in the
     // program); every size follows from its size.

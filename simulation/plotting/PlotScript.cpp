@@ -3,7 +3,6 @@
 #include "AnimationTime.h"
 #include "NumberFormat.h"
 #include "PlotImage.h"
-#include "StatisticsFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,40 +119,44 @@ float plotTextPixels(float screenHeight)
     return plotTextOfH * screenHeight;
 }
 
-std::string decayScript(const PlotPicture& picture, std::size_t particleCount, float lastCount,
-                        std::uint64_t frameCounter, std::size_t frameRate, float decayConstant)
+std::string decayScript(const PlotPicture& picture, const std::string& statisticsPath,
+                        std::size_t particleCount, float lastCount, std::uint64_t frameCounter,
+                        std::size_t frameRate, float decayConstant)
 {
     return dataStyle + curveStyle + pictureOutput(picture)
          + "set yrange[" + formatNumber(lastCount - rangeMargin) + ":"
          + std::to_string(particleCount) + "]\n"
          + timeRangeLine(frameCounter, frameRate)
-         + plotLine(decayCurve(particleCount, decayConstant), countStatisticsPath)
+         + plotLine(decayCurve(particleCount, decayConstant), statisticsPath)
          + footer;
 }
 
-std::string arrivalScript(const PlotPicture& picture, float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
+std::string arrivalScript(const PlotPicture& picture, const std::string& statisticsPath,
+                          float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
                           float arrivalRate)
 {
     return dataStyle + curveStyle + pictureOutput(picture)
          + "set yrange[0:" + formatNumber(lastCount + rangeMargin) + "]\n"
          + timeRangeLine(frameCounter, frameRate)
-         + plotLine(arrivalCurve(arrivalRate), countStatisticsPath)
+         + plotLine(arrivalCurve(arrivalRate), statisticsPath)
          + footer;
 }
 
-std::string telegraphScript(const PlotPicture& picture, std::uint64_t frameCounter, std::size_t frameRate)
+std::string telegraphScript(const PlotPicture& picture, const std::string& statisticsPath,
+                            std::uint64_t frameCounter, std::size_t frameRate)
 {
     return dataStyle + pictureOutput(picture)
          + "set yrange[-2:2]\n"
          + signalRangeLine(frameCounter, frameRate)
-         + plotLine("", signalStatisticsPath)
+         + plotLine("", statisticsPath)
          + footer;
 }
 
-std::string speedScript(const PlotPicture& picture, float speedMax, float meanSquareSpeed)
+std::string speedScript(const PlotPicture& picture, const std::string& statisticsPath,
+                        float speedMax, float meanSquareSpeed)
 {
     const std::string range = speedMax > 0 ? "0:" + formatNumber(speedMax) : firstSecond;
-    const std::string data = quoted(speedStatisticsPath);
+    const std::string data = quoted(statisticsPath);
     std::string plot = "plot " + data +
                        " using 1:2 with boxes fill solid 0.4 linestyle 3 notitle, " + data +
                        " using 1:3 with histeps linestyle 1 notitle";

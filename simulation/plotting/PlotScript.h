@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemonstrationTable.h"
+#include "TickValues.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +10,8 @@
 // pass. gnuplot reads the statistics file and writes the plot picture named
 // in the script, at the size the window shows it (PlotPicture). The x range is the elapsed time; where that
 // would give an empty or reversed range (the first seconds), it is [0:1].
-// The script files are named in the demonstration table.
-inline const std::string decayScriptPath = demonstration(1).scriptPath;
-inline const std::string telegraphScriptPath = demonstration(2).scriptPath;
-inline const std::string arrivalScriptPath = demonstration(3).scriptPath;
-inline const std::string speedScriptPath = demonstration(4).scriptPath;
+// The script and statistics files are named in the demonstration's row of
+// the table; each script draws the statistics file it is given.
 
 // The plot picture as the window shows it: its size in pixels, one picture
 // pixel to one screen pixel, and the size of its text (tick numbers) in
@@ -28,28 +25,28 @@ struct PlotPicture {
 // The tick numbers' character size on a screen `screenHeight` pixels high.
 float plotTextPixels(float screenHeight);
 
-// The value of a fitted coefficient that has not been fitted yet; the
-// theoretical curve is left out of the plot until it has.
-inline constexpr float notFitted = -1.0f;
-
 // Mode 1: the small-volume count from ten below `lastCount` up to N, with the
 // curve N * exp(-decayConstant * x) once it has been fitted.
-std::string decayScript(const PlotPicture& picture, std::size_t particleCount, float lastCount,
-                        std::uint64_t frameCounter, std::size_t frameRate, float decayConstant);
+std::string decayScript(const PlotPicture& picture, const std::string& statisticsPath,
+                        std::size_t particleCount, float lastCount, std::uint64_t frameCounter,
+                        std::size_t frameRate, float decayConstant);
 
 // Mode 3: the large-volume count from 0 up to ten above `lastCount`, with the
 // line arrivalRate * x once it has been fitted.
-std::string arrivalScript(const PlotPicture& picture, float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
+std::string arrivalScript(const PlotPicture& picture, const std::string& statisticsPath,
+                          float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
                           float arrivalRate);
 
 // Mode 2: the side signal over the last 59 whole seconds.
-std::string telegraphScript(const PlotPicture& picture, std::uint64_t frameCounter, std::size_t frameRate);
+std::string telegraphScript(const PlotPicture& picture, const std::string& statisticsPath,
+                            std::uint64_t frameCounter, std::size_t frameRate);
 
 // Mode 4: the speeds' densities at the start (grey boxes) and at the latest
 // counting tick (navy steps) from 0 to `speedMax`, with Maxwell's law for
 // the mean square speed `meanSquareSpeed` over them (speeds in pixels per
 // second). A gas that stands still draws no law; an empty range is [0:1].
-std::string speedScript(const PlotPicture& picture, float speedMax, float meanSquareSpeed);
+std::string speedScript(const PlotPicture& picture, const std::string& statisticsPath,
+                        float speedMax, float meanSquareSpeed);
 
 // Replaces the script file's contents; a file that cannot be written is
 // skipped silently.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "DemonstrationTable.h"
-
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -9,12 +7,9 @@
 #include <vector>
 
 // Files of two space-separated columns, time and value, that gnuplot draws,
-// named in the demonstration table: the counts of the decay and the arrival
-// demonstrations share one. The speed demonstration's file holds a table that
-// each counting tick replaces as a whole.
-inline const std::string countStatisticsPath = demonstration(1).statisticsPath;
-inline const std::string signalStatisticsPath = demonstration(2).statisticsPath;
-inline const std::string speedStatisticsPath = demonstration(4).statisticsPath;
+// named in the demonstration's row of the table: the counts of the decay and
+// the arrival demonstrations share one. The speed demonstration's file holds
+// a table that each counting tick replaces as a whole.
 
 // One statistics file and the stream that writes it. The stream lives as long
 // as the writer but is open only for the duration of one record, so gnuplot

@@ -1,13 +1,18 @@
-// Every demonstration through its whole run structure: several seconds of
-// animation with the plot refreshed, Pause, resume, and the window closed.
+// Every demonstration of the table through its whole run structure: several
+// seconds of animation with the plot refreshed, Pause, resume, and the window
+// closed.
 // The sanitizer builds run these: the program must end with status 0 and
 // without a single sanitizer report on its standard error.
 #include "E2eSupport.h"
 
 #include "DemonstrationLayout.h"
+#include "DemonstrationTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <locale>
+#include <sstream>
 
 namespace {
 
@@ -16,14 +21,50 @@ using namespace e2e;
 enum class Closing { Back, Escape };
 
 struct RunCase {
-    const char* name;
+    std::string name;
     std::vector<std::string> arguments;
-    const char* statisticsFile;
+    fs::path statisticsFile;  // relative to the run-time folder
+    fs::path scriptFile;
     Closing closing;
 };
 
 // Names the case in test listings and failures.
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
+// The demonstration's English name as one word: "SpeedDistribution".
+std::string caseName(const Demonstration& d)
+{
+    std::string name;
+    bool capital = true;
+    for (const char* c = d.name.english; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            capital = true;
+            continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        capital = false;
+    }
+    return name;
+}
+
+// Every demonstration of the table at its defaults, closed alternately by
+// Back and by Escape.
+std::vector<RunCase> tableRuns()
+{
+    std::vector<RunCase> runs;
+    for (const Demonstration& d : demonstrations) {
+        RunCase c{caseName(d), {std::to_string(d.number)}, d.statisticsPath, d.scriptPath,
+                  rowOf(d) % 2 == 0 ? Closing::Back : Closing::Escape};
+        for (std::size_t i = 0; i < d.argumentCount; ++i) {
+            std::ostringstream value;
+            value.imbue(std::locale::classic());
+            value << d.arguments[i].defaultValue;
+            c.arguments.push_back(value.str());
+        }
+        runs.push_back(c);
+    }
+    return runs;
+}
 
 // What a sanitizer writes when it finds something.
 bool hasSanitizerReport(const std::string& text)
@@ -39,14 +80,15 @@ class RunControlEndToEnd : public testing::TestWithParam<RunCase> {
 protected:
     RuntimeCopy runtime;
 
-    std::size_t recordCount() const
-    {
-        return readLines(runtime / "src/animation_part" / GetParam().statisticsFile).size();
-    }
+    // The demonstration's statistics file, appended to or replaced at each
+    // counting tick, and its gnuplot script, rewritten at each refresh.
+    fs::path statistics() const { return runtime / GetParam().statisticsFile; }
+    fs::path script() const { return runtime / GetParam().scriptFile; }
 
-    fs::path script() const
+    fs::file_time_type lastRecord() const
     {
-        return runtime / ("src/animation_part/gnuscript_mode" + GetParam().arguments[0] + ".txt");
+        std::error_code ignored;
+        return fs::last_write_time(statistics(), ignored);
     }
 };
 
@@ -59,17 +101,16 @@ TEST_P(RunControlEndToEnd, RunsPausesResumesAndClosesWithStatusZero)
     ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
 
     // Several seconds of animation: records written, the plot refreshed.
-    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 12; }, generousDeadline))
-        << sim.standardError();
+    ASSERT_TRUE(waitForRewrites(statistics(), 6, generousDeadline)) << sim.standardError();
     ASSERT_TRUE(waitForRewrites(script(), 4, generousDeadline));
 
     ASSERT_TRUE(pauseAndWaitUntilShown(runtime / "paused.png", layout));
-    const std::size_t whilePaused = recordCount();
+    const fs::file_time_type whilePaused = lastRecord();
     ASSERT_TRUE(waitForRewrites(script(), 4, generousDeadline));
-    EXPECT_EQ(recordCount(), whilePaused) << "nothing is recorded while paused";
+    EXPECT_EQ(lastRecord(), whilePaused) << "nothing is recorded while paused";
 
     clickButton(layout.pauseButton, layout.buttonSize);  // resume
-    EXPECT_TRUE(waitUntil([&] { return recordCount() > whilePaused + 6; }, generousDeadline));
+    EXPECT_TRUE(waitForRewrites(statistics(), 3, generousDeadline));
 
     if (c.closing == Closing::Back)
         clickButton(layout.backButton, layout.buttonSize);
@@ -80,14 +121,7 @@ TEST_P(RunControlEndToEnd, RunsPausesResumesAndClosesWithStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, RunControlEndToEnd,
-    testing::Values(
-        RunCase{"Decay", {"1", "1000", "3", "5", "0.233333", "0.04998"}, "statistics.dat",
-                Closing::Back},
-        RunCase{"Telegraph", {"2", "25", "20", "0.39976"}, "statistics_mode2.dat",
-                Closing::Escape},
-        RunCase{"Arrival", {"3", "1000", "6", "5", "0.5", "0.04998"}, "statistics.dat",
-                Closing::Back}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    Modes, RunControlEndToEnd, testing::ValuesIn(tableRuns()),
+    [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 }  // namespace

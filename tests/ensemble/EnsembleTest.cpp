@@ -1,6 +1,7 @@
 #include "AnimationTime.h"
 #include "ArrivalMode.h"
 #include "DecayMode.h"
+#include "StatisticsTick.h"
 #include "Ensemble.h"
 #include "GasRun.h"
 #include "TelegraphRun.h"

@@ -2,6 +2,7 @@
 #include "CountingTick.h"
 #include "AnimationTime.h"
 #include "DecayMode.h"
+#include "StatisticsTick.h"
 
 #include <gtest/gtest.h>
 

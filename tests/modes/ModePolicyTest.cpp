@@ -2,9 +2,9 @@
 // and a policy that lacks a member, or gives it another type, is told by
 // that member's own check. Every check is made by the compiler: this file
 // compiling is the test.
-#include "ArrivalMode.h"
-#include "DecayMode.h"
+#include "AtomDecayAnimation.h"
 #include "ModePolicy.h"
+#include "PoissonAnimation.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ struct WholePolicy {
     static std::uint64_t counted(std::uint64_t n, std::size_t) { return n; }
     static float fit(const TickValues&) { return 0; }
     static bool deviates(float, const TickValues&, std::ostream&) { return false; }
-    static std::string script(const PlotPicture&, std::size_t, float, std::uint64_t, std::size_t,
-                              float)
+    static std::string script(const PlotPicture&, const std::string&, std::size_t, float,
+                              std::uint64_t, std::size_t, float)
     {
         return "";
     }
@@ -35,8 +35,8 @@ struct NumberThatVaries : WholePolicy {
 };
 
 // The modes and a complete policy provide every member.
-static_assert(modePolicy::check<DecayMode>());
-static_assert(modePolicy::check<ArrivalMode>());
+static_assert(modePolicy::check<DecayDemonstration>());
+static_assert(modePolicy::check<ArrivalDemonstration>());
 static_assert(modePolicy::check<WholePolicy>());
 
 // Every missing member is found by its own check.

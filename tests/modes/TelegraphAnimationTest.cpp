@@ -4,6 +4,7 @@
 // glyphs need an X display (run through on_xvfb.sh) of any size.
 #include "TelegraphAnimation.h"
 
+#include "DemonstrationFiles.h"
 #include "PlotImage.h"
 #include "PlotScript.h"
 #include "StatisticsFile.h"

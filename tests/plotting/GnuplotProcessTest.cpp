@@ -1,5 +1,6 @@
 #include "GnuplotProcess.h"
 
+#include "DemonstrationFiles.h"
 #include "PlotScript.h"
 #include "NamedCase.h"
 #include "RunFolder.h"

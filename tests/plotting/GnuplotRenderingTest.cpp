@@ -2,6 +2,7 @@
 // the plot refresher starts it, in a folder laid out like the program's.
 #include "GnuplotProcess.h"
 #include "AnimationTime.h"
+#include "DemonstrationFiles.h"
 #include "NumberFormat.h"
 #include "PlotImage.h"
 #include "PlotScript.h"
@@ -149,21 +150,21 @@ std::vector<RenderCase> renderCases()
     const float infinity = std::numeric_limits<float>::infinity();
     return {
         // The first passes, before the elapsed time makes a range of its own.
-        {"DecayFirstPass", decayScriptPath, decayScript(testPicture, 100, 100.0f, 0, frameRate, notFitted)},
-        {"ArrivalFirstPass", arrivalScriptPath, arrivalScript(testPicture, 0.0f, 0, frameRate, notFitted)},
-        {"TelegraphFirstSecond", telegraphScriptPath, telegraphScript(testPicture, 0, frameRate)},
-        {"TelegraphSecondSecond", telegraphScriptPath, telegraphScript(testPicture, 45, frameRate)},
-        {"DecayBeforeTheFit", decayScriptPath, decayScript(testPicture, 100, 53.0f, 140, frameRate, notFitted)},
-        {"DecayFitted", decayScriptPath, decayScript(testPicture, 100, 21.0f, 300, frameRate, 0.0905f)},
-        {"DecayNegativeZero", decayScriptPath, decayScript(testPicture, 100, 100.0f, 300, frameRate, -0.0f)},
-        {"DecayInfinite", decayScriptPath, decayScript(testPicture, 100, 0.0f, 300, frameRate, infinity)},
-        {"DecayNotANumber", decayScriptPath, decayScript(testPicture, 0, 0.0f, 300, frameRate, std::nanf(""))},
-        {"ArrivalBeforeTheFit", arrivalScriptPath, arrivalScript(testPicture, 47.0f, 140, frameRate, notFitted)},
-        {"ArrivalFitted", arrivalScriptPath, arrivalScript(testPicture, 79.0f, 300, frameRate, 8.4375f)},
-        {"TelegraphFirstSeconds", telegraphScriptPath, telegraphScript(testPicture, 300, frameRate)},
-        {"TelegraphSlidingWindow", telegraphScriptPath, telegraphScript(testPicture, 3000, frameRate)},
-        {"SpeedsWithMaxwellsLaw", speedScriptPath, speedScript(testPicture, 300.0f, 10000.0f)},
-        {"SpeedsStandingStill", speedScriptPath, speedScript(testPicture, 0.0f, 0.0f), recordStandingSpeeds},
+        {"DecayFirstPass", decayScriptPath, decayScript(testPicture, countStatisticsPath, 100, 100.0f, 0, frameRate, notFitted)},
+        {"ArrivalFirstPass", arrivalScriptPath, arrivalScript(testPicture, countStatisticsPath, 0.0f, 0, frameRate, notFitted)},
+        {"TelegraphFirstSecond", telegraphScriptPath, telegraphScript(testPicture, signalStatisticsPath, 0, frameRate)},
+        {"TelegraphSecondSecond", telegraphScriptPath, telegraphScript(testPicture, signalStatisticsPath, 45, frameRate)},
+        {"DecayBeforeTheFit", decayScriptPath, decayScript(testPicture, countStatisticsPath, 100, 53.0f, 140, frameRate, notFitted)},
+        {"DecayFitted", decayScriptPath, decayScript(testPicture, countStatisticsPath, 100, 21.0f, 300, frameRate, 0.0905f)},
+        {"DecayNegativeZero", decayScriptPath, decayScript(testPicture, countStatisticsPath, 100, 100.0f, 300, frameRate, -0.0f)},
+        {"DecayInfinite", decayScriptPath, decayScript(testPicture, countStatisticsPath, 100, 0.0f, 300, frameRate, infinity)},
+        {"DecayNotANumber", decayScriptPath, decayScript(testPicture, countStatisticsPath, 0, 0.0f, 300, frameRate, std::nanf(""))},
+        {"ArrivalBeforeTheFit", arrivalScriptPath, arrivalScript(testPicture, countStatisticsPath, 47.0f, 140, frameRate, notFitted)},
+        {"ArrivalFitted", arrivalScriptPath, arrivalScript(testPicture, countStatisticsPath, 79.0f, 300, frameRate, 8.4375f)},
+        {"TelegraphFirstSeconds", telegraphScriptPath, telegraphScript(testPicture, signalStatisticsPath, 300, frameRate)},
+        {"TelegraphSlidingWindow", telegraphScriptPath, telegraphScript(testPicture, signalStatisticsPath, 3000, frameRate)},
+        {"SpeedsWithMaxwellsLaw", speedScriptPath, speedScript(testPicture, speedStatisticsPath, 300.0f, 10000.0f)},
+        {"SpeedsStandingStill", speedScriptPath, speedScript(testPicture, speedStatisticsPath, 0.0f, 0.0f), recordStandingSpeeds},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnimationTime.h"
 #include "CommaLocale.h"
+#include "DemonstrationFiles.h"
 #include "NamedCase.h"
 #include "RunFolder.h"
 
@@ -68,19 +69,19 @@ std::string firstLines(const std::string& text, std::size_t count)
 
 TEST(PlotScript, HeadersHaveTheirLengthsWithLineFeeds)
 {
-    const std::string decay = decayScript(testPicture, 100, 61.0f, 300, frameRate, 0.0905f);
+    const std::string decay = decayScript(testPicture, countStatisticsPath, 100, 61.0f, 300, frameRate, 0.0905f);
     EXPECT_EQ(firstLines(decay, 11), decayHeader);
     EXPECT_EQ(firstLines(decay, 11).size(), 295u);
-    EXPECT_EQ(firstLines(arrivalScript(testPicture, 0.0f, 0, frameRate, notFitted), 11), decayHeader);
+    EXPECT_EQ(firstLines(arrivalScript(testPicture, countStatisticsPath, 0.0f, 0, frameRate, notFitted), 11), decayHeader);
 
-    const std::string telegraph = telegraphScript(testPicture, 0, frameRate);
+    const std::string telegraph = telegraphScript(testPicture, signalStatisticsPath, 0, frameRate);
     EXPECT_EQ(firstLines(telegraph, 8), telegraphHeader);
     EXPECT_EQ(firstLines(telegraph, 8).size(), 230u);
 }
 
 TEST(PlotScript, DecayExampleIsWrittenByteForByte)
 {
-    EXPECT_EQ(decayScript(testPicture, 100, 61.0f, 300, frameRate, 0.0905f),
+    EXPECT_EQ(decayScript(testPicture, countStatisticsPath, 100, 61.0f, 300, frameRate, 0.0905f),
               decayHeader
               + "set yrange[51:100]\n"
                 "set xrange[0:10]\n"
@@ -90,7 +91,7 @@ TEST(PlotScript, DecayExampleIsWrittenByteForByte)
 
 TEST(PlotScript, TelegraphScriptIsWrittenByteForByte)
 {
-    EXPECT_EQ(telegraphScript(testPicture, 1830, frameRate),
+    EXPECT_EQ(telegraphScript(testPicture, signalStatisticsPath, 1830, frameRate),
               telegraphHeader
               + "set xrange [2:61]\n"
                 "plot \"./src/animation_part/statistics_mode2.dat\" with linespoints linestyle 1 notitle\n"
@@ -126,35 +127,35 @@ TEST_P(CountScriptLines, FollowTheHeaderAndPrecedeTheFooter)
 std::vector<VariableLinesCase> countScriptCases()
 {
     return {
-        {"DecayFirstPass", decayScript(testPicture, 1000, 1000.0f, 0, frameRate, notFitted),
+        {"DecayFirstPass", decayScript(testPicture, countStatisticsPath, 1000, 1000.0f, 0, frameRate, notFitted),
          "set yrange[990:1000]", "set xrange[0:1]", dataOnlyPlot},
-        {"DecayFirstFrame", decayScript(testPicture, 1000, 1000.0f, 1, frameRate, notFitted),
+        {"DecayFirstFrame", decayScript(testPicture, countStatisticsPath, 1000, 1000.0f, 1, frameRate, notFitted),
          "set yrange[990:1000]", "set xrange[0:0.0333333]", dataOnlyPlot},
-        {"DecayNearlyEmpty", decayScript(testPicture, 100, 5.0f, 3020, frameRate, 0.0905f),
+        {"DecayNearlyEmpty", decayScript(testPicture, countStatisticsPath, 100, 5.0f, 3020, frameRate, 0.0905f),
          "set yrange[-5:100]", "set xrange[0:100.667]",
          "plot 100 * exp(-0.0905 * x) with linespoints linestyle 2 notitle, " + countData},
-        {"DecayBeforeTheFit", decayScript(testPicture, 100, 80.0f, 140, frameRate, notFitted),
+        {"DecayBeforeTheFit", decayScript(testPicture, countStatisticsPath, 100, 80.0f, 140, frameRate, notFitted),
          "set yrange[70:100]", "set xrange[0:4.66667]", dataOnlyPlot},
         // No particle left the small volume by the fit: the curve stays at N.
-        {"DecayNegativeZero", decayScript(testPicture, 100, 100.0f, 160, frameRate, -0.0f),
+        {"DecayNegativeZero", decayScript(testPicture, countStatisticsPath, 100, 100.0f, 160, frameRate, -0.0f),
          "set yrange[90:100]", "set xrange[0:5.33333]",
          "plot 100 * exp(--0 * x) with linespoints linestyle 2 notitle, " + countData},
         // All particles left by the fit: the curve is 0 after the start.
-        {"DecayInfinite", decayScript(testPicture, 100, 0.0f, 160, frameRate, infinity),
+        {"DecayInfinite", decayScript(testPicture, countStatisticsPath, 100, 0.0f, 160, frameRate, infinity),
          "set yrange[-10:100]", "set xrange[0:5.33333]",
          "plot 0 with linespoints linestyle 2 notitle, " + countData},
         // No particles at all: the fit is not a number and there is no curve.
-        {"DecayNotANumber", decayScript(testPicture, 0, 0.0f, 160, frameRate, notANumber),
+        {"DecayNotANumber", decayScript(testPicture, countStatisticsPath, 0, 0.0f, 160, frameRate, notANumber),
          "set yrange[-10:0]", "set xrange[0:5.33333]", dataOnlyPlot},
-        {"ArrivalFirstPass", arrivalScript(testPicture, 0.0f, 0, frameRate, notFitted),
+        {"ArrivalFirstPass", arrivalScript(testPicture, countStatisticsPath, 0.0f, 0, frameRate, notFitted),
          "set yrange[0:10]", "set xrange[0:1]", dataOnlyPlot},
-        {"ArrivalFitted", arrivalScript(testPicture, 37.0f, 300, frameRate, 3.375f),
+        {"ArrivalFitted", arrivalScript(testPicture, countStatisticsPath, 37.0f, 300, frameRate, 3.375f),
          "set yrange[0:47]", "set xrange[0:10]",
          "plot 3.375 * x with linespoints linestyle 2 notitle, " + countData},
-        {"ArrivalZeroSlope", arrivalScript(testPicture, 0.0f, 160, frameRate, 0.0f),
+        {"ArrivalZeroSlope", arrivalScript(testPicture, countStatisticsPath, 0.0f, 160, frameRate, 0.0f),
          "set yrange[0:10]", "set xrange[0:5.33333]",
          "plot 0 * x with linespoints linestyle 2 notitle, " + countData},
-        {"ArrivalNotANumber", arrivalScript(testPicture, 0.0f, 160, frameRate, notANumber),
+        {"ArrivalNotANumber", arrivalScript(testPicture, countStatisticsPath, 0.0f, 160, frameRate, notANumber),
          "set yrange[0:10]", "set xrange[0:5.33333]", dataOnlyPlot},
     };
 }
@@ -176,7 +177,7 @@ class TelegraphTimeRange : public testing::TestWithParam<SignalRangeCase> {};
 
 TEST_P(TelegraphTimeRange, ShowsTheLastWholeSeconds)
 {
-    const std::vector<std::string> lines = linesOf(telegraphScript(testPicture, GetParam().frameCounter, frameRate));
+    const std::vector<std::string> lines = linesOf(telegraphScript(testPicture, signalStatisticsPath, GetParam().frameCounter, frameRate));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[8], GetParam().xRange);
 }
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Seconds, TelegraphTimeRange, testing::Values(
 TEST(PlotScript, NumbersIgnoreACommaLocale)
 {
     const CommaLocale germanLike;
-    const std::vector<std::string> lines = linesOf(decayScript(testPicture, 12000, 11990.5f, 20, frameRate, 0.0905f));
+    const std::vector<std::string> lines = linesOf(decayScript(testPicture, countStatisticsPath, 12000, 11990.5f, 20, frameRate, 0.0905f));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[11], "set yrange[11980.5:12000]");
     EXPECT_EQ(lines[12], "set xrange[0:0.666667]");
@@ -206,7 +207,7 @@ TEST(PlotScript, WritingReplacesTheWholeFile)
 {
     RunFolder folder;
     writeFile(decayScriptPath, std::string(2000, '#'));
-    const std::string script = decayScript(testPicture, 100, 61.0f, 300, frameRate, 0.0905f);
+    const std::string script = decayScript(testPicture, countStatisticsPath, 100, 61.0f, 300, frameRate, 0.0905f);
     writeScript(decayScriptPath, script);
     EXPECT_EQ(readFile(decayScriptPath), inTextMode(script));
 }
@@ -215,7 +216,7 @@ TEST(PlotScript, WritingIntoAMissingFolderIsSilent)
 {
     RunFolder folder;
     std::filesystem::remove_all("./src");
-    writeScript(telegraphScriptPath, telegraphScript(testPicture, 0, frameRate));
+    writeScript(telegraphScriptPath, telegraphScript(testPicture, signalStatisticsPath, 0, frameRate));
     EXPECT_FALSE(std::filesystem::exists(telegraphScriptPath));
 }
 

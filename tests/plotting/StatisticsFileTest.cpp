@@ -2,6 +2,7 @@
 
 #include "CommaLocale.h"
 #include "AnimationTime.h"
+#include "DemonstrationFiles.h"
 #include "NumberFormat.h"
 #include "NamedCase.h"
 #include "RunFolder.h"

@@ -2,6 +2,7 @@
 // its process handle, one at a time; and where gnuplot is looked for.
 #include "GnuplotProcess.h"
 
+#include "DemonstrationFiles.h"
 #include "PlotScript.h"
 #include "RunFolder.h"
 

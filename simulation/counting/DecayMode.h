@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Demonstration.h"
-#include "DemonstrationTexts.h"
-#include "PlotScript.h"
 #include "TickValues.h"
 
 #include <cmath>
@@ -47,13 +45,6 @@ struct DecayMode {
         out << expected << ' ' << v.counted;
         out.flush();
         return true;
-    }
-
-    static std::string script(const PlotPicture& picture, std::size_t particleCount,
-                              float lastCount, std::uint64_t frameCounter, std::size_t frameRate,
-                              float decayConstant)
-    {
-        return decayScript(picture, particleCount, lastCount, frameCounter, frameRate, decayConstant);
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CountingTick.h"
+#include "DemonstrationTable.h"
 #include "Particle.h"
 #include "SpeedDistribution.h"
 #include "Vessel.h"
@@ -18,10 +19,11 @@
 // Its number in the demonstration table.
 inline constexpr int speedDemonstrationNumber = 4;
 
-// Its vessel: a wide small volume and the widest hole of the sliders, so
-// that the two volumes hold one gas.
-inline constexpr float speedVesselSmallVolume = 0.3f;
-inline constexpr float speedVesselHole = 0.1f;
+// Its vessel, as its row of the table fixes it.
+inline constexpr float speedVesselSmallVolume = static_cast<float>(
+    demonstration(speedDemonstrationNumber).fixedValue(Parameter::SmallVolume));
+inline constexpr float speedVesselHole =
+    static_cast<float>(demonstration(speedDemonstrationNumber).fixedValue(Parameter::Hole));
 
 // The histogram's bins, from 0 to three root mean square speeds (beyond
 // which Maxwell's law leaves one disc in 8000, e^-9).

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The value of a fitted coefficient that has not been fitted yet; the
+// theoretical curve is left out of the plot until it has.
+inline constexpr float notFitted = -1.0f;
+
 // What a counting tick knows when it fits and tests: the frame, the frame
 // rate, the number of particles N and the value counted at this tick
 // (small-volume count in the decay demonstration, large-volume count in the

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "DemonstrationTexts.h"
-#include "PlotScript.h"
-#include "StatisticsFile.h"
-#include "TickValues.h"
-
 #include "Demonstration.h"
+#include "Language.h"
+#include "TickValues.h"
 
 #include <algorithm>
 #include <atomic>
@@ -55,7 +52,7 @@ inline std::string deviationTimeText(float time, Language language = Language::R
 {
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << std::fixed << std::setprecision(1) << time << demonstrationTexts(language).seconds;
+    text << std::fixed << std::setprecision(1) << time << secondsUnit(language);
     return text.str();
 }
 
@@ -122,18 +119,4 @@ TickValues countingTick(CountingState& state, std::uint64_t frameCounter, std::s
     }
     state.previousCount = inSmallVolume;
     return v;
-}
-
-// The window's counting tick: the record goes to the statistics file.
-template <class Mode>
-void countingTick(CountingState& state, std::uint64_t frameCounter, std::size_t frameRate,
-                  std::size_t particleCount, std::uint64_t inSmallVolume,
-                  StatisticsFile& statistics, std::mutex& plotMutex, std::ostream& out)
-{
-    countingTick<Mode>(state, frameCounter, frameRate, particleCount, inSmallVolume, plotMutex,
-                       out,
-                       [&statistics](float time, std::optional<std::uint64_t> previous,
-                                     std::uint64_t value) {
-                           statistics.appendCount(time, previous, value);
-                       });
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Demonstration.h"
-#include "DemonstrationTexts.h"
-#include "PlotScript.h"
 #include "TickValues.h"
 
 #include <cmath>
@@ -42,13 +40,6 @@ struct ArrivalMode {
                              static_cast<float>(v.frameRate);
         const float d = std::fabs(onLine - static_cast<float>(v.counted));
         return d > static_cast<float>(v.particleCount) / deviationDivisor;
-    }
-
-    static std::string script(const PlotPicture& picture, std::size_t, float lastCount,
-                              std::uint64_t frameCounter, std::size_t frameRate,
-                              float arrivalRate)
-    {
-        return arrivalScript(picture, lastCount, frameCounter, frameRate, arrivalRate);
     }
 
 private:

@@ -1,0 +1,5 @@
+#include "AtomDecayAnimation.h"
+
+#include "GasAnimation.inl"
+
+template class GasAnimation<DecayDemonstration>;

@@ -1,0 +1,106 @@
+#pragma once
+
+// The members of GasAnimation, made for a gas demonstration in the file of
+// its own animation (AtomDecayAnimation.cpp, PoissonAnimation.cpp).
+#include "GasAnimation.h"
+
+#include "FrameStep.h"
+#include "PlotImage.h"
+#include "RandomStart.h"
+#include "StatisticsFile.h"
+#include "StatisticsTick.h"
+#include "WindowText.h"
+
+#include <iostream>
+#include <random>
+
+template <class Mode>
+GasAnimation<Mode>::GasAnimation(const MonitorArea& monitor, std::size_t frameRate,
+                                 std::size_t particleCount_, float particleRadius,
+                                 float maxInitialSpeed, float smallVolumeFraction,
+                                 float holeFraction, Language language)
+    : run(frameRate),
+      particleCount(particleCount_),
+      vessel(monitor.width, monitor.height, smallVolumeFraction, holeFraction),
+      window(monitor, Mode::number, language,
+             gasPlotAreaPosition(vessel, static_cast<float>(monitor.height)), gasLabelOffsets),
+      overlays(vessel)
+{
+    // The program's promised first line on standard output: the desktop
+    // height, a blank and the width. Keep it as it is.
+    std::cout << monitor.height << ' ' << monitor.width << std::endl;
+    counting.lastCount = Mode::initialLastCount(particleCount);
+    counting.language = language;
+
+    std::random_device seed;
+    std::mt19937 engine(seed());
+    particles = randomStart(vessel, particleCount, particleRadius, maxInitialSpeed, particleColor,
+                            engine);
+
+    setUpText(deviationCaption, window.texts.deviationCaption, window.layout.deviationCaption,
+              window.layout.deviationCaptionCharacterSize, window.font);
+    setUpText(deviationTime, "", window.layout.deviationTime,
+              window.layout.deviationTimeCharacterSize, window.font);
+    window.placeResult(deviationTime, deviationCaption, window.layout.deviationCaption.y,
+                       deviationTimeText(widestDeviationTime, language));
+    setUpText(fittedConstant, "", {}, window.layout.deviationCaptionCharacterSize, window.font);
+    window.placeResult(fittedConstant, deviationCaption, lineBelow(deviationTime),
+                       constantText(Mode::widestConstant));
+
+    window.resetPlotPicture();
+    StatisticsFile(statisticsPath).empty();
+}
+
+template <class Mode>
+void GasAnimation<Mode>::runWindow()
+{
+    StatisticsFile statistics(statisticsPath);
+    window.animate(run, [&](sf::RenderWindow& target) {
+        frameWork(statistics);
+        drawFrame(target);
+    });
+}
+
+template <class Mode>
+void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
+{
+    const std::uint64_t frame = run.frameCounter;
+    if (frame % countingPeriod == 0) {
+        const bool wasShown = counting.deviationShown;
+        countingTick<Mode>(counting, frame, run.frameRate, particleCount,
+                           vessel.countInSmallVolume(particles), statistics, run.plotMutex,
+                           std::cout);
+        if (counting.deviationShown && !wasShown)
+            deviationTime.setString(fromUtf8(counting.deviationTime));
+        if (fittedConstant.getString().isEmpty() && counting.fittedCoefficient != notFitted)
+            fittedConstant.setString(fromUtf8(constantText(counting.fittedCoefficient)));
+    }
+    if (isPlotBindingFrame(frame))
+        window.bindPlot(run);
+    stepGas(particles, vessel);
+}
+
+template <class Mode>
+void GasAnimation<Mode>::drawFrame(sf::RenderWindow& target)
+{
+    drawVesselFrame(target, window, overlays, vessel, particles, run,
+                    {&deviationCaption, &deviationTime, &fittedConstant});
+}
+
+template <class Mode>
+std::string GasAnimation<Mode>::constantText(float value) const
+{
+    return fittedConstantText(value, Mode::constantSymbol, Mode::constantUnit, counting.language);
+}
+
+template <class Mode>
+void GasAnimation<Mode>::refreshPlot()
+{
+    window.refreshPlot(
+        run, scriptPath,
+        [this](const PlotPicture& picture) {
+            return Mode::script(picture, statisticsPath, particleCount, counting.lastCount,
+                                run.frameCounter, run.frameRate, counting.fittedCoefficient);
+        },
+        gasRefreshPeriod);
+}

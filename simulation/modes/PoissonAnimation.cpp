@@ -1,0 +1,5 @@
+#include "PoissonAnimation.h"
+
+#include "GasAnimation.inl"
+
+template class GasAnimation<ArrivalDemonstration>;
