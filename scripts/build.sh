@@ -7,6 +7,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/install-deps.sh"
-. "$root/scripts/build-settings.sh"
+. "$root/scripts/lib/build-settings.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" "$@"

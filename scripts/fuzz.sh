@@ -13,7 +13,7 @@ seconds="${1:-600}"
 fuzz="$root/build-fuzz"
 
 bash "$root/scripts/install-deps.sh"
-. "$root/scripts/build-settings.sh"
+. "$root/scripts/lib/build-settings.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined -DMOLBOX_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$fuzz" -j"$(nproc)" --target RunStartFuzzer

@@ -45,7 +45,7 @@ stats="$work/${statistics#./}"
 frames_per_tick=20
 frame_rate=30
 
-. "$root/scripts/virtual-display.sh"
+. "$root/scripts/lib/virtual-display.sh"
 start_virtual_display
 sim=""
 cleanup() {

@@ -9,7 +9,7 @@
 #   bash scripts/package-windows.sh [--gnuplot DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-. "$root/scripts/windows-build.sh"
+. "$root/scripts/lib/windows-build.sh"
 
 gnuplot=""
 while [ $# -gt 0 ]; do

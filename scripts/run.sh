@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 runtime="$root/runtime"
-. "$root/scripts/virtual-display.sh"
+. "$root/scripts/lib/virtual-display.sh"
 
 bash "$root/scripts/build.sh" --target programs
 cmake --install "$build" --prefix "$runtime" >/dev/null

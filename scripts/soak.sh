@@ -18,7 +18,7 @@ period="${2:-5}"
 # first gnuplot pictures); growth is measured from the first sample after this.
 warm_up=30
 
-. "$root/scripts/virtual-display.sh"
+. "$root/scripts/lib/virtual-display.sh"
 work=$(mktemp -d)
 cleanup() {
   stop_virtual_display

@@ -14,7 +14,7 @@ hogs="${MOLBOX_BUSY_HOGS:-$(nproc)}"
 
 bash "$root/scripts/build.sh"
 
-. "$root/scripts/virtual-display.sh"
+. "$root/scripts/lib/virtual-display.sh"
 hog_pid=""
 finish() {
   [ -n "$hog_pid" ] && kill "$hog_pid" 2>/dev/null && wait "$hog_pid" 2>/dev/null

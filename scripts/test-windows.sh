@@ -11,7 +11,7 @@
 #   bash scripts/test-windows.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-. "$root/scripts/windows-build.sh"
+. "$root/scripts/lib/windows-build.sh"
 windows_cache_or_exit 77
 
 build="${MOLBOX_WINDOWS_BUILD_DIR:-$root/build-windows}"
@@ -26,7 +26,7 @@ rm -rf "$build/runtime"
 cmake --install "$build" --prefix "$build/runtime" >/dev/null
 
 say "the end-to-end driver, built for Linux ($host)"
-. "$root/scripts/build-settings.sh"  # as scripts/build.sh makes build/
+. "$root/scripts/lib/build-settings.sh"  # as scripts/build.sh makes build/
 cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLBOX_WINDOWS_BUILD="$build" >/dev/null
 cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest
 
@@ -34,7 +34,7 @@ cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest
 # program fails its test at once, see below), no questions about Mono and
 # Gecko, no messages of Wine's own among the programs' output.
 export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-. "$root/scripts/virtual-display.sh"
+. "$root/scripts/lib/virtual-display.sh"
 finish() {
   timeout 30 wineserver -k 2>/dev/null || true
   stop_virtual_display

@@ -62,7 +62,7 @@ start_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     return 0
   fi
-  . "$root/scripts/virtual-display.sh"
+  . "$root/scripts/lib/virtual-display.sh"
   start_virtual_display 1920x1080
   xvfb_pid=$virtual_display_pid
   export DISPLAY="$virtual_display"
@@ -145,7 +145,7 @@ fuzz_stage() {
   ctest --test-dir "$fuzz" -R RunStartFuzz --output-on-failure
 }
 
-. "$root/scripts/build-settings.sh"
+. "$root/scripts/lib/build-settings.sh"
 
 stage build build_stage
 start_display

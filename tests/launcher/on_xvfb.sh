@@ -2,7 +2,7 @@
 # on_xvfb.sh [--screen WxH] COMMAND [ARG...]: runs COMMAND on a virtual X
 # display of its own, 1920 x 1080 unless given, and ends the display after it.
 set -eu
-. "$(dirname "$0")/../../scripts/virtual-display.sh"
+. "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 screen=1920x1080
 if [ "${1:-}" = --screen ]; then
   screen=$2
