@@ -160,7 +160,7 @@ GasRunResult runGas(const ParameterValues& p, ScreenSize screen, std::size_t fra
             for (std::size_t i = 0; i < particles.size(); ++i)
                 turned += particles[i].velocity != velocities[i] ? 1 : 0;
         }
-        reflectFromWalls(particles, vessel.walls, vessel.twinFace.data());
+        reflectFromVessel(particles, vessel);
         moveAll(particles);
         for (std::size_t i = 0; i < particles.size(); ++i) {
             const sf::Vector2f c = particles[i].centre();

@@ -34,7 +34,7 @@ Fate follow(Particle disc, const Vessel& vessel, const PartitionGauge& gauge, do
     std::vector<Particle> alone{disc};
     const double clear = alone[0].radius() * sqrt2 + 1;
     for (int frame = 0; frame < longestFollow; ++frame) {
-        reflectFromWalls(alone, vessel.walls, vessel.twinFace.data());
+        reflectFromVessel(alone, vessel);
         moveAll(alone);
         const Particle& p = alone[0];
         const double depth = gauge.depth(p.centre());

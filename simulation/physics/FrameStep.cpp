@@ -76,6 +76,25 @@ void reflectFromFaces(Particle& p, const std::vector<Wall>& walls, const FaceQua
     }
 }
 
+// Whether the disc would pass face w's back edge while that face holds it.
+bool passes(const Particle& p, const std::vector<Wall>& walls, const std::vector<FaceBack>& backs,
+            const int* twinFace, std::size_t w)
+{
+    if (!wouldPassBehind(p, backs[w]))
+        return false;
+    const int twin = twinFace ? twinFace[w] : -1;
+    return twin < 0 || reflectingFace(p, walls, w, static_cast<std::size_t>(twin)) == w;
+}
+
+bool passesNone(const Particle& p, const std::vector<Wall>& walls,
+                const std::vector<FaceBack>& backs, const int* twinFace)
+{
+    for (std::size_t w = 0; w < walls.size(); ++w)
+        if (passes(p, walls, backs, twinFace, w))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::size_t reflectingFace(const Particle& p, const std::vector<Wall>& walls, std::size_t i,
@@ -93,8 +112,9 @@ std::size_t reflectingFace(const Particle& p, const std::vector<Wall>& walls, st
 // this pass. Taking the near pairs in lexicographic order therefore gives the
 // same velocities, to the bit, as taking every pair. The grid and its lists
 // live on from frame to frame, so that a frame step does not allocate.
-void collidePairs(std::vector<Particle>& particles)
+std::size_t collidePairs(std::vector<Particle>& particles)
 {
+    std::size_t turned = 0;
     thread_local std::vector<sf::Vector2f> centres;
     thread_local ContactGrid grid;
     thread_local std::vector<std::size_t> near;
@@ -103,8 +123,9 @@ void collidePairs(std::vector<Particle>& particles)
     for (std::size_t i = 0; i < particles.size(); ++i) {
         grid.laterNeighbours(i, near);
         for (std::size_t j : near)
-            particles[i].collide(particles[j]);
+            turned += particles[i].collide(particles[j]) ? 1 : 0;
     }
+    return turned;
 }
 
 // A disc's velocity in this pass depends only on the faces it touches, and
@@ -119,15 +140,60 @@ void reflectFromWalls(std::vector<Particle>& particles, const std::vector<Wall>&
         reflectFromFaces(p, walls, faces, twinFace);
 }
 
+std::size_t keepFromPassingFaces(Particle& p, const std::vector<Wall>& walls,
+                                 const std::vector<FaceBack>& backs, const int* twinFace)
+{
+    std::size_t mirrored = 0;
+    for (std::size_t round = 0; round < walls.size(); ++round) {
+        bool passedOne = false;
+        for (std::size_t w = 0; w < walls.size(); ++w) {
+            if (!passes(p, walls, backs, twinFace, w))
+                continue;
+            reflectFromWall(p, walls[w]);
+            ++mirrored;
+            passedOne = true;
+        }
+        if (!passedOne)
+            return mirrored;
+    }
+    // Mirrorings between two faces that face each other closer than the
+    // step never end: the disc goes back, or across, whichever passes none.
+    const sf::Vector2f v = p.velocity;
+    for (const sf::Vector2f way : {-v, sf::Vector2f(-v.y, v.x), sf::Vector2f(v.y, -v.x)}) {
+        p.velocity = way;
+        if (passesNone(p, walls, backs, twinFace))
+            return mirrored + 1;
+    }
+    p.velocity = -v;
+    return mirrored + 1;
+}
+
+std::size_t keepFromPassingFaces(std::vector<Particle>& particles, const std::vector<Wall>& walls,
+                                 const std::vector<FaceBack>& backs, const int* twinFace)
+{
+    std::size_t mirrored = 0;
+    for (Particle& p : particles)
+        mirrored += keepFromPassingFaces(p, walls, backs, twinFace);
+    return mirrored;
+}
+
+std::size_t reflectFromVessel(std::vector<Particle>& particles, const Vessel& vessel)
+{
+    reflectFromWalls(particles, vessel.walls, vessel.twinFace.data());
+    return keepFromPassingFaces(particles, vessel.walls, vessel.faceBacks, vessel.twinFace.data());
+}
+
 void moveAll(std::vector<Particle>& particles)
 {
     for (Particle& p : particles)
         p.move();
 }
 
-void stepGas(std::vector<Particle>& particles, const Vessel& vessel)
+StepCounts stepGas(std::vector<Particle>& particles, const Vessel& vessel)
 {
-    collidePairs(particles);
-    reflectFromWalls(particles, vessel.walls, vessel.twinFace.data());
+    StepCounts counts;
+    counts.pairsTurned = collidePairs(particles);
+    counts.facesHeld = reflectFromVessel(particles, vessel);
     moveAll(particles);
+    return counts;
 }

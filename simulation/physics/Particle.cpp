@@ -25,21 +25,22 @@ Particle::Particle(sf::Vector2f centre, sf::Vector2f velocity_, float radius, sf
     shape.setFillColor(fill);
 }
 
-void Particle::collide(Particle& other)
+bool Particle::collide(Particle& other)
 {
     const sf::Vector2f d = centre() - other.centre();
     const float q = d.x * d.x + d.y * d.y;
     const double reach = static_cast<double>(radius() + other.radius());
     if (static_cast<double>(q) > reach * reach)
-        return;
+        return false;
 
     float k = dot(velocity - other.velocity, d);
     if (k >= 0.0f)
-        return;  // not approaching (equal centres give 0 too)
+        return false;  // not approaching (equal centres give 0 too)
 
     k = k / q;
     velocity -= k * d;
     other.velocity += k * d;
+    return true;
 }
 
 void Particle::reflectFromSegment(const Segment& s)

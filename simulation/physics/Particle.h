@@ -27,7 +27,8 @@ struct Particle {
 
     // Elastic collision of equal masses: swaps the velocity components along
     // the line of centres while the two discs touch and approach each other.
-    void collide(Particle& other);
+    // Returns whether it did.
+    bool collide(Particle& other);
 
     // Reflects the velocity in the segment's normal when the disc's bounding
     // square meets the segment and the disc moves against the normal.

@@ -99,6 +99,14 @@ void Vessel::buildWalls()
         makeWall(cx + L - 2 * t, cy, 2 * tf, Lf, 0, {-1, 0}, c),
         makeWall(x0 + 3 * a / (2 * sqrt2), cy, largeWallLength, 2 * tf, 0, {0, 1}, c),
     };
+    faceBacks.clear();
+    for (const Wall& w : walls)
+        faceBacks.push_back(faceBack(w));
+    const double band = sqrt2 * t;
+    // Along the left wall's tangent (0, 1) its start is the lowest y; along
+    // the top wall's (-1, 0) its start is the highest -x.
+    faceBacks[largeLeftWall].from -= band;
+    faceBacks[largeTopWall].to += band;
     twinFace = {upperLeftInner,   upperLeftOuter,   lowerLeftOuter,   lowerLeftInner,
                 upperRightOuter,  upperRightInner,  bottomPieceOuter, bottomPieceInner,
                 rightPieceOuter,  rightPieceInner,  noTwin,           noTwin,
@@ -169,6 +177,24 @@ double turnedReach(float particleRadius)
 bool Vessel::inSmallVolume(sf::Vector2f p) const
 {
     return inRegion(membership_, p.x + p.y, p.x - p.y);
+}
+
+bool Vessel::holds(sf::Vector2f p) const
+{
+    if (inRegion(smallSquareMoved(*this, 0), p.x + p.y, p.x - p.y))
+        return true;
+    const sf::Vector2f corner = largeVolumeShape.getPosition();
+    return corner.x <= p.x && p.x <= corner.x + largeVolumeSide && corner.y <= p.y &&
+           p.y <= corner.y + largeVolumeSide;
+}
+
+std::size_t Vessel::countOutside(const std::vector<Particle>& particles) const
+{
+    std::size_t n = 0;
+    for (const Particle& p : particles)
+        if (!holds(p.centre()))
+            ++n;
+    return n;
 }
 
 std::size_t Vessel::countInSmallVolume(const std::vector<Particle>& particles) const

@@ -57,6 +57,12 @@ public:
     // For each face, the index of the other face of the same small-square
     // side (the two faces of one side), or noTwin.
     std::array<int, wallCount> twinFace;
+    // The faces' back edges, which no disc may pass (keepFromPassingFaces).
+    // Where the large volume's left and top walls meet the small square's
+    // sides, the 45 degree band of the side's outer face (t deep, so the
+    // wall's back edge ends sqrt(2) t short of the side's back edge) is
+    // closed by the wall's back edge going on that far.
+    std::vector<FaceBack> faceBacks;
 
     sf::RectangleShape smallVolumeShape;
     sf::RectangleShape largeVolumeShape;
@@ -76,6 +82,15 @@ public:
     // Whether every length, wall corner and membership bound is a finite
     // number: fractions far beyond the screen make the geometry overflow.
     bool isFinite() const;
+
+    // Whether a centre lies within the vessel's outline, the small square or
+    // the large square as drawn: a disc whose centre is not has left it.
+    bool holds(sf::Vector2f point) const;
+    std::size_t countOutside(const std::vector<Particle>& particles) const;
+
+    // The longest step per frame at which the frame step holds every disc, a
+    // quarter of the small square's side (see keepFromPassingFaces).
+    float heldStep() const { return smallVolumeSide / 4; }
 
     // The membership bounds themselves.
     const Region& smallVolumeRegion() const { return membership_; }

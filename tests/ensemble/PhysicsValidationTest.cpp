@@ -85,7 +85,7 @@ TEST(Validation, EveryCollisionPassKeepsTheKineticEnergyToFloatRounding)
         const double before = kineticEnergy(gas.particles);
         collidePairs(gas.particles);
         const double afterPairs = kineticEnergy(gas.particles);
-        reflectFromWalls(gas.particles, gas.vessel.walls, gas.vessel.twinFace.data());
+        reflectFromVessel(gas.particles, gas.vessel);
         const double afterWalls = kineticEnergy(gas.particles);
         moveAll(gas.particles);
         largestChange = std::max({largestChange, std::fabs(afterPairs - before) / before,

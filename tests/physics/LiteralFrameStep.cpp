@@ -35,6 +35,7 @@ void literalStepGas(std::vector<Particle>& particles, const Vessel& vessel)
 {
     literalCollidePairs(particles);
     literalReflectFromWalls(particles, vessel.walls, vessel.twinFace.data());
+    keepFromPassingFaces(particles, vessel.walls, vessel.faceBacks, vessel.twinFace.data());
     moveAll(particles);
 }
 

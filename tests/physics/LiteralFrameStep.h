@@ -19,7 +19,8 @@ void literalCollidePairs(std::vector<Particle>& particles);
 void literalReflectFromWalls(std::vector<Particle>& particles, const std::vector<Wall>& walls,
                              const int* twinFace = nullptr);
 
-// Pairs, walls, motion.
+// Pairs, walls (then no face passed: that pass has no faster form, so the
+// reference takes the program's own), motion.
 void literalStepGas(std::vector<Particle>& particles, const Vessel& vessel);
 
 // The telegraph box's frame in its order, with the literal pair and wall
