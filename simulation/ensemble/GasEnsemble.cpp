@@ -114,6 +114,7 @@ GasEnsemble reduceGasRuns(const std::vector<GasRunResult>& runs, const Vessel& v
             e.fitted.push_back(r.fittedCoefficient);
         if (r.deviationTime)
             e.deviations.push_back(*r.deviationTime);
+        e.leftVessel += r.leftVessel;
         if (!r.counts.empty())
             e.startNeighbours.push_back(2.0 * static_cast<double>(r.startOverlaps) /
                                         static_cast<double>(std::max<std::size_t>(1, r.smallCounts[0])));
@@ -196,6 +197,7 @@ void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const
         (e.runs >= 2 * batches ? withError(measured, error, 5) : fixed(measured, 5)) + " /s");
     row("overlapping neighbours per disc at the start",
         meanSd(meanAndSpread(e.startNeighbours), 2));
+    row("discs that left the vessel, all runs", std::to_string(e.leftVessel));
     const VelocityRegime& v = theory.regime;
     row("mean free path; collisions per disc by " + fixed(window.from, 3) + " s",
         fixed(v.meanFreePath, 1) + " px; " + fixed(o.alone ? 0.0 : v.collisions, 2) +

@@ -45,6 +45,7 @@ struct GasEnsemble {
     GasFlow flow;                    // in the rate's window
     std::vector<double> startNeighbours;  // overlapping neighbours per disc, each run
     std::vector<double> earlyCollisions;  // per disc by the rate window's start, each run
+    std::size_t leftVessel = 0;           // discs outside the vessel at the end, all runs
 };
 GasEnsemble reduceGasRuns(const std::vector<GasRunResult>& runs, const Vessel& vessel);
 

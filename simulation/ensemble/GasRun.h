@@ -45,6 +45,7 @@ struct GasRunResult {
                                                 // ones, since the tick before
     std::vector<std::uint64_t> turnedDiscs;     // discs a collision turned since the tick
                                                 // before (a collision turns two)
+    std::size_t leftVessel = 0;                 // discs outside the vessel at the end
 };
 
 // A stream that takes everything and keeps nothing: the deviation's
@@ -171,5 +172,6 @@ GasRunResult runGas(const ParameterValues& p, ScreenSize screen, std::size_t fra
         }
     }
     result.fittedCoefficient = state.fittedCoefficient;
+    result.leftVessel = vessel.countOutside(particles);
     return result;
 }

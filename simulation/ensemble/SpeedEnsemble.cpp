@@ -12,7 +12,9 @@ void reportSpeedEnsemble(const EnsembleOptions& o, const ParameterValues& p,
 {
     std::vector<double> agreements, meanFreeTimes;
     std::vector<std::vector<double>> moments;
+    std::size_t leftVessel = 0;
     for (const SpeedRunResult& r : runs) {
+        leftVessel += r.leftVessel;
         if (r.agreementTime)
             agreements.push_back(*r.agreementTime);
         meanFreeTimes.push_back(r.meanFreeTime);
@@ -41,6 +43,7 @@ void reportSpeedEnsemble(const EnsembleOptions& o, const ParameterValues& p,
         row("agreement time / mean free time", fixed(agreement.mean / tau, 3));
     row("<v^4>/<v^2>^2 at the start; at equilibrium for N discs",
         fixed(band.mean.empty() ? 0 : band.mean.front(), 4) + "; " + fixed(target, 4));
+    row("discs that left the vessel, all runs", std::to_string(leftVessel));
 
     writeBand(o, bandHeader(), bandColumns(times, band, std::vector<double>(times.size(), target)),
               {outPath(o, "ensemble.csv"), outPath(o, "ensemble.png"),

@@ -30,6 +30,7 @@ SpeedRunResult runSpeed(const ParameterValues& p, ScreenSize screen, std::size_t
         stepGas(particles, vessel);
     }
     result.agreementTime = state.agreementTime;
+    result.leftVessel = vessel.countOutside(particles);
     return result;
 }
 

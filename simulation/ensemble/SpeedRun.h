@@ -14,6 +14,7 @@ struct SpeedRunResult {
     std::vector<double> fourthMoments;  // <v^4> / <v^2>^2 at the same ticks
     std::optional<float> agreementTime;  // seconds, when the window reports it
     double meanFreeTime = 0;             // seconds, kinetic theory's for this start
+    std::size_t leftVessel = 0;          // discs outside the vessel at the end
 };
 
 // One run without a window: the vessel of the speed demonstration, the

@@ -95,6 +95,35 @@ TEST(Validation, EveryCollisionPassKeepsTheKineticEnergyToFloatRounding)
     EXPECT_LT(largestChange, floatRounding);
 }
 
+// The walls hold every disc over a long equilibrium: both volumes of the
+// decay demonstration's vessel filled, on the smallest screen the launcher
+// fits (its faces 6 px thick), 300 discs of radius 1 at speed 5, two runs of
+// 2000 s (60 000 frames). Such runs lost a disc to the wall rule of the two
+// faces of a side once in some 10^4 s before the frame step kept discs from
+// passing faces. Expected: none leaves, in any run, for any seed.
+TEST(Validation, NoDiscLeavesTheVesselInALongEquilibrium)
+{
+    const Vessel vessel(1024, 600, 0.233333f, 0.04998f);
+    constexpr std::uint64_t frames = 60000;
+    const auto run = [&](std::uint32_t seed) {
+        std::mt19937 engine(seed);
+        std::vector<Particle> particles =
+            randomFill(vessel, 300, 1.0f, 5.0f, sf::Color::Blue, engine);
+        std::size_t held = 0;
+        for (std::uint64_t frame = 0; frame < frames; ++frame)
+            held += stepGas(particles, vessel).facesHeld;
+        return std::make_pair(vessel.countOutside(particles), held);
+    };
+    const auto runs = ensemble<std::pair<std::size_t, std::size_t>>(2, movedSeed(21), run);
+    std::size_t left = 0, held = 0;
+    for (const auto& r : runs) {
+        left += r.first;
+        held += r.second;
+    }
+    RecordProperty("discs_kept_from_passing_a_face", static_cast<int>(held));
+    EXPECT_EQ(left, 0u);
+}
+
 // In the closed small volume the gas relaxes to equilibrium by collisions.
 TEST(Validation, AfterRelaxationTheSpeedsFollowTheRayleighLaw)
 {
