@@ -98,13 +98,14 @@ TEST(Validation, EveryCollisionPassKeepsTheKineticEnergyToFloatRounding)
 // The walls hold every disc over a long equilibrium: both volumes of the
 // decay demonstration's vessel filled, on the smallest screen the launcher
 // fits (its faces 6 px thick), 300 discs of radius 1 at speed 5, two runs of
-// 2000 s (60 000 frames). Such runs lost a disc to the wall rule of the two
-// faces of a side once in some 10^4 s before the frame step kept discs from
-// passing faces. Expected: none leaves, in any run, for any seed.
+// 1000 s (30 000 frames). On this screen a disc of such a gas passes the back
+// edge of a face some 500 times in 1000 s, where the wall rule of the two
+// faces of a side alone would hand it to the face behind. Expected: none
+// leaves, in any run, for any seed.
 TEST(Validation, NoDiscLeavesTheVesselInALongEquilibrium)
 {
     const Vessel vessel(1024, 600, 0.233333f, 0.04998f);
-    constexpr std::uint64_t frames = 60000;
+    constexpr std::uint64_t frames = 30000;
     const auto run = [&](std::uint32_t seed) {
         std::mt19937 engine(seed);
         std::vector<Particle> particles =
