@@ -12,7 +12,7 @@ namespace {
 // literal and the fast step are timed on the same stretch of the same gas.
 const int framesPerRun = 100;
 
-template <void (*step)(std::vector<Particle>&, const Vessel&)>
+template <auto step>
 void frameStep(benchmark::State& state)
 {
     const GasScenario start(benchmarkGas(state.range(0)), benchmarkSeed);
