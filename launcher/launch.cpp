@@ -4,6 +4,7 @@
 #include "RunTimePaths.h"
 #include "language.h"
 #include "parameterpanel.h"
+#include "startedrun.h"
 #include "ui_molboxgui.h"
 
 #include <QAbstractButton>
@@ -103,8 +104,11 @@ bool StartSimulation(const QStringList &args, const QString &language)
     process.setProgram(SimulationProgram());
     process.setArguments(args);
     process.setProcessEnvironment(SimulationEnvironment(language));
-    if (process.startDetached())
+    qint64 pid = 0;
+    if (process.startDetached(&pid)) {
+        NoteStartedRun(pid);
         return true;
+    }
     // A start that failed is the teacher's to know: nothing else would show it.
     ShowWarning("startFailed", translated(START_FAILED_TITLE),
                 translated(START_FAILED_TEXT).arg(SimulationProgram()));

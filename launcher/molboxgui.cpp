@@ -3,6 +3,7 @@
 #include "DemonstrationTable.h"
 #include "language.h"
 #include "launch.h"
+#include "startedrun.h"
 #include "ui_molboxgui.h"
 #include "parameterpanel.h"
 #include "screenfit.h"
@@ -335,7 +336,10 @@ void MolboxGUI::on_LaunchAnimaton_clicked()
 {
     // One demonstration at a time: a second one in this folder would mix
     // its statistics into the first one's. One whose window has just closed
-    // is waited for.
+    // is waited for; a press while the last one is starting (a double click)
+    // asks for nothing.
+    if (StartingDemonstration())
+        return;
     if (!FolderFreeForDemonstration())
         ShowWarning("demonstrationRunning", tr("Запуск демонстрации"),
                     tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));

@@ -375,6 +375,21 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
     Process sim(runtime.dir(), simulationProgram, row.arguments);
     ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
 
+    // The window's first frames, before any result (the speeds may agree
+    // with the law within a second): what stands below the panel then is
+    // the caption alone.
+    std::optional<sf::Image> early = waitForScreen(
+        runtime / "early.png",
+        [&](const sf::Image& s) {
+            const std::optional<Panel> panel = findPanel(s);
+            return panel && near(s.getPixel(2, s.getSize().y - 3), background) &&
+                   findButtons(s, {0, bottom(panel->outer), static_cast<int>(s.getSize().x),
+                                   static_cast<int>(s.getSize().y) - bottom(panel->outer)})
+                           .size() == 2;
+        },
+        generousDeadline);
+    ASSERT_TRUE(early) << "no window with its panel and buttons; see " << (runtime / "early.png");
+
     // The first plot.
     std::optional<Look> first;
     waitForScreen(
@@ -396,7 +411,7 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
                                 [&](const Button& button) { return meets(b, button.outer); });
         };
         std::vector<Box> before;
-        for (const Box& b : inkPieces(first->shot, first->plot.footprint))
+        for (const Box& b : inkPieces(*early, first->plot.footprint))
             if (isResult(b))
                 before.push_back(b);
         std::optional<Look> later;
@@ -409,7 +424,7 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
                     return false;
                 std::vector<Box> fresh;
                 for (const Box& b : inkPieces(s, later->plot.footprint, [&](int x, int y) {
-                         return !isInk(first->shot.getPixel(x, y)) && belowPanel.contains(x, y);
+                         return !isInk(early->getPixel(x, y)) && belowPanel.contains(x, y);
                      }))
                     if (isResult(b))
                         fresh.push_back(b);

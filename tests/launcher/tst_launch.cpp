@@ -6,7 +6,9 @@
 #include "messageboxwatcher.h"
 #include "launcherwindow.h"
 #include "parameterpanel.h"
+#include "startedrun.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,7 +69,8 @@ private slots:
     void telegraphHoleZero();
     void decayWithOneParticle();
     void noModeChosenStartsNothing();
-    void twoPressesStartTwoRuns();
+    void doubleClickStartsOneRun();
+    void pressWhileStartingAsksForNothing();
     void programThatCannotStartIsReported_data();
     void programThatCannotStartIsReported();
     void runningDemonstrationStartsNothing_data();
@@ -80,7 +83,14 @@ private slots:
     void englishMessages();
 
 private:
-    void launch() { window->click("LaunchAnimaton"); }
+    // A press of its own: once the run started last is up (or has ended),
+    // so that it is not taken for part of that start.
+    void launch()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!StartingDemonstration(), 60000);
+        press();
+    }
+    void press() { window->click("LaunchAnimaton"); }
     void chooseLanguage(const QString &language)
     {
         window->click("BackFromAnimation");
@@ -360,12 +370,45 @@ void TestLaunch::noModeChosenStartsNothing()
     QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
 }
 
-void TestLaunch::twoPressesStartTwoRuns()
+// The two presses of a double click on "Запуск" start one run and leave no
+// message; once that run has ended, a press starts the next.
+void TestLaunch::doubleClickStartsOneRun()
 {
     window->chooseMode(2);
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
     launch();
+    press();
+    QTRY_COMPARE(calls().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
+    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+    QCOMPARE(watcher.seen.size(), 0);
+
     launch();
     QTRY_COMPARE(calls(), (QStringList{"2 25 20 0.39976", "2 25 20 0.39976"}));
+    QCOMPARE(watcher.seen.size(), 0);
+}
+
+// A program that is still loading (it holds no lock yet, so its window is
+// not coming up yet) is starting: a press then, after the double-click
+// interval, asks for nothing either.
+void TestLaunch::pressWhileStartingAsksForNothing()
+{
+    QFile program(workDir->filePath("Service/Molsim_project"));
+    QVERIFY(program.open(QIODevice::Append));
+    program.write("sleep 5\n");
+    program.close();
+    window->chooseMode(2);
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    QElapsedTimer sincePress;
+    launch();
+    sincePress.start();
+    QTRY_COMPARE(calls().size(), 1);
+    QTRY_VERIFY(sincePress.elapsed() > QApplication::doubleClickInterval());
+    QVERIFY(standInRunning());
+    press();
+    QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
+    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+    QCOMPARE(watcher.seen.size(), 0);
 }
 
 void TestLaunch::programThatCannotStartIsReported_data()

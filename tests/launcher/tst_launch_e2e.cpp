@@ -6,6 +6,7 @@
 // display of its own (on_xvfb.sh) in a copy of the run-time layout.
 #include "DemonstrationLock.h"
 #include "launcherwindow.h"
+#include "startedrun.h"
 
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -162,7 +163,9 @@ void TestLaunchEndToEnd::launchAfterBack()
     window.click("LaunchAnimaton");
     QVERIFY(QTest::qWaitFor([&] { return !findWindow(title).isEmpty(); }, APPEAR_TIMEOUT_MS));
 
-    // While its window is open, a press says so at once and starts nothing.
+    // While its window is open, a press (not part of the start: after the
+    // double-click interval) says so at once and starts nothing.
+    QVERIFY(QTest::qWaitFor([] { return !StartingDemonstration(); }, APPEAR_TIMEOUT_MS));
     {
         MessageBoxWatcher watcher(ok);
         window.click("LaunchAnimaton");
