@@ -10,6 +10,12 @@
 #
 #   bash scripts/test-windows.sh
 set -euo pipefail
+# Wine reads no terminal here. A Wine program started with the terminal as
+# its standard input, but outside the terminal's foreground process group
+# (timeout runs its command in a group of its own, and so do the tests' own
+# children), can hang in Wine's console host while it boots or updates the
+# prefix, until its time limit.
+exec </dev/null
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/lib/windows-build.sh"
 windows_cache_or_exit 77
@@ -30,11 +36,11 @@ say "the end-to-end driver, built for Linux ($host)"
 cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLBOX_WINDOWS_BUILD="$build" >/dev/null
 cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest
 
-# Wine: a prefix of the stage's own, no debugger's box on a crash (a crashed
-# program fails its test at once, see below), no questions about Mono and
-# Gecko, no messages of Wine's own among the programs' output.
+# Wine: a prefix of the stage's own, no questions about Mono and Gecko, no
+# messages of Wine's own among the programs' output.
 export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 . "$root/scripts/lib/virtual-display.sh"
+. "$root/scripts/lib/wine-prefix.sh"
 finish() {
   timeout 30 wineserver -k 2>/dev/null || true
   stop_virtual_display
@@ -42,40 +48,21 @@ finish() {
 trap finish EXIT
 start_virtual_display 1920x1080
 export DISPLAY="$virtual_display"
-# A new prefix is a copy of one made once per machine and Wine version beside
-# the dependency cache (wineboot takes seconds), set up there: no debugger's
-# box on a crash, and no window manager. The virtual display has none, so
-# Wine's windows are not managed by one: a managed window that is hidden or
-# closed waits two seconds for a window manager to answer (every launcher
-# window a test closes).
-wine_settings() {
-  timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-}
-wine_template="${XDG_CACHE_HOME:-$HOME/.cache}/molbox-windows/wineprefix-$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' _)"
-make_wine_template() {
-  local staging
-  staging=$(mktemp -d "$wine_template.XXXXXX")
-  (
-    export WINEPREFIX="$staging"
-    timeout 300 wineboot -i >/dev/null 2>&1
-    wine_settings
-    timeout 60 wineserver -w  # the registry written out
-  )
-  # Made in a folder of its own and moved into place whole: a run beside
-  # this one that made it first keeps its own.
-  mv -T "$staging" "$wine_template" 2>/dev/null || rm -rf "$staging"
-}
+# A new prefix is a copy of one made once per machine and Wine version
+# beside the dependency cache (wineboot takes seconds; lib/wine-prefix.sh
+# checks each of its steps and names the one that fails).
+wine_template=$(wine_prefix_template)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  rm -rf "$WINEPREFIX"
   if [ ! -f "$wine_template/system.reg" ]; then
     say "a Wine prefix for this machine ($wine_template)"
-    make_wine_template
+    make_wine_template "$wine_template" || exit 1
   fi
   cp -a "$wine_template" "$WINEPREFIX"
 fi
 # A prefix made before the window manager's setting was known gets it now.
 if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
-  wine_settings
+  wine_settings "$build/wine-settings.log" || exit 1
 fi
 
 say "unit tests under Wine"
