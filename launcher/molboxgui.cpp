@@ -67,6 +67,7 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     ui->retranslateUi(this);
     nameDemonstrations();
     removeFrames();
+    KeepRowPlaces(ui);
     hideDisplays();
     alignLayouts();
     ui->textBrowser_6->verticalScrollBar()->setValue(

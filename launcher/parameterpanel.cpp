@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSizePolicy>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -57,6 +58,11 @@ QList<ParameterRow> parameterRows(Ui::MolboxGUI *ui)
         {CODE_HOLE, Parameter::Hole, ui->HoleSizeSlider, ui->HoleSizeDisplay,
          ui->HoleSizeLabelLeft, ui->HoleSizeLabelRight},
     };
+}
+
+QList<QWidget *> rowWidgets(const ParameterRow &row)
+{
+    return {row.left, row.slider, row.right, row.display};
 }
 
 ParameterRow rowOfParameter(Ui::MolboxGUI *ui, Parameter parameter)
@@ -218,14 +224,22 @@ void InitAllDisplays(Ui::MolboxGUI *ui)
     }
 }
 
+void KeepRowPlaces(Ui::MolboxGUI *ui)
+{
+    for (const ParameterRow &row : parameterRows(ui)) {
+        for (QWidget *widget : rowWidgets(row)) {
+            QSizePolicy policy = widget->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            widget->setSizePolicy(policy);
+        }
+    }
+}
+
 void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, const Demonstration &demonstration)
 {
     for (const ParameterRow &row : parameterRows(ui)) {
         const bool taken = demonstration.argumentFor(row.parameter) != nullptr;
-        for (QWidget *widget : {static_cast<QWidget *>(row.slider),
-                                static_cast<QWidget *>(row.left),
-                                static_cast<QWidget *>(row.right),
-                                static_cast<QWidget *>(row.display)})
+        for (QWidget *widget : rowWidgets(row))
             widget->setVisible(taken);
     }
 }

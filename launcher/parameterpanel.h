@@ -63,6 +63,10 @@ void MakeDefaultParamValues(Ui::MolboxGUI *ui);
 // Recomputes all five current values and displays from the slider positions.
 void InitAllDisplays(Ui::MolboxGUI *ui);
 
+// A hidden row, or a hidden display, keeps its place: choosing a
+// demonstration moves none of the buttons, labels and sliders that stay.
+void KeepRowPlaces(Ui::MolboxGUI *ui);
+
 // Shows the rows of the parameters `demonstration` takes, with their
 // displays, and hides the others.
 void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, const Demonstration &demonstration);

@@ -5,6 +5,8 @@
 #include "ui_molboxgui.h"
 #include "parameterpanel.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,6 +22,23 @@ const char *const SLIDERS[] = {"ParticleCountSlider", "ParticleRadiusSlider",
 const char *const DISPLAYS[] = {"ParticleCountDisplay", "ParticleRadiusDisplay",
                                 "ParticleMaxVelocityDisplay", "SmallVolumeDisplay",
                                 "HoleSizeDisplay"};
+
+const char *const LEFT_LABELS[] = {"ParticleCountLabelLeft", "ParticleRadiusLabelLeft",
+                                   "ParticleMaxVelocityLabelLeft", "SmallVolumeLabelLeft",
+                                   "HoleSizeLabelLeft"};
+
+// Where a widget is on the screen, and its size.
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// What the screen shows in `area`, as the X server has it.
+QImage screenshot(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                        area.height()).toImage();
+}
 
 QList<double> currentValues()
 {
@@ -59,6 +78,8 @@ private slots:
     void sliderBeforeAnyModeUsesDecayRanges();
     void acceptableRadiusOnScreen_data();
     void acceptableRadiusOnScreen();
+    void choosingKeepsPlaces_data();
+    void choosingKeepsPlaces();
 
 private:
     QList<int> positions()
@@ -395,6 +416,113 @@ void TestParameterPanel::acceptableRadiusOnScreen()
     QCOMPARE(isAcceptableRanges(radius, volume), acceptable);
     const double result = getAcceptableRadius(nullptr, radius, volume);
     QVERIFY2(std::abs(result - correctedRadius) < 1e-4, qPrintable(QString::number(result, 'g', 9)));
+}
+
+void TestParameterPanel::choosingKeepsPlaces_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("from");  // 0: none chosen yet
+    QTest::addColumn<int>("to");
+    for (const char *language : {"ru", "en"}) {
+        for (std::size_t i = 0; i < demonstrationCount; ++i) {
+            const int to = demonstrations[i].number;
+            const int previous = demonstrations[(i + demonstrationCount - 1) % demonstrationCount].number;
+            for (int from : {0, previous})
+                QTest::newRow(qPrintable(QString("%1 to %2, %3").arg(from).arg(to).arg(language)))
+                    << language << from << to;
+        }
+    }
+}
+
+// On the real screen of an X server: choosing a demonstration shows and
+// hides rows, but the radio buttons, the labels of the rows shown before and
+// after, "Запуск" and "Назад" stay where they were, so that the next click
+// lands where the teacher aims; the screen shows those labels and buttons
+// with the same pixels.
+void TestParameterPanel::choosingKeepsPlaces()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("needs the launcher on an X display (tests/launcher/on_xvfb.sh)");
+    QFETCH(QString, language);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    delete window;
+    window = new LauncherWindow;
+    ShowFullScreen(window->gui);
+    QVERIFY(window->exposed());
+    QVERIFY(window->chooseLanguage(language));
+    window->click("AnimationMenu");
+    if (from != 0)
+        window->chooseMode(from);
+
+    QStringList fixed{"LaunchAnimaton", "BackFromAnimation"};
+    for (const Demonstration &d : demonstrations)
+        fixed << QString("SelectedAnimation%1").arg(d.number);
+    QStringList labels;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (const char *name : LEFT_LABELS) {
+        if (window->child<QWidget>(name)->isVisible())
+            labels << name;
+    }
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    QMap<QString, QRect> before;
+    for (const QString &name : fixed + labels)
+        before[name] = onScreen(window->child<QWidget>(name.toUtf8().constData()));
+    // The labels and the buttons beside the panel as the screen shows them,
+    // once no paint is pending (two grabs alike). The radio buttons change
+    // their marks.
+    const QStringList unchanged = labels + QStringList{"LaunchAnimaton", "BackFromAnimation"};
+    QMap<QString, QImage> shown;
+    const auto grabAll = [&] {
+        QMap<QString, QImage> now;
+        for (const QString &name : unchanged)
+            now[name] = screenshot(before[name]);
+        return now;
+    };
+    QVERIFY(QTest::qWaitFor([&] {
+        settle();
+        const QMap<QString, QImage> now = grabAll();
+        const bool steady = now == shown;
+        shown = now;
+        return steady;
+    }, GENEROUS_DEADLINE_MS));
+
+    window->chooseMode(to);
+    QVERIFY(window->child<QRadioButton>(QString("SelectedAnimation%1").arg(to).toUtf8().constData())
+                ->isChecked());
+    settle();
+    QStringList faults;
+    for (const QString &name : before.keys()) {
+        QWidget *w = window->child<QWidget>(name.toUtf8().constData());
+        const QRect r = before[name];
+        const QRect now = onScreen(w);
+        if (w->isVisible() && now != r)
+            faults << QString("%1 moved from %2,%3 %4x%5 to %6,%7 %8x%9").arg(name).arg(r.x())
+                          .arg(r.y()).arg(r.width()).arg(r.height()).arg(now.x()).arg(now.y())
+                          .arg(now.width()).arg(now.height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+
+    // The screen shows the labels that stay and the buttons as before.
+    QStringList staying;
+    for (const QString &name : unchanged) {
+        if (window->child<QWidget>(name.toUtf8().constData())->isVisible())
+            staying << name;
+    }
+    const bool alike = QTest::qWaitFor([&] {
+        settle();
+        const QMap<QString, QImage> now = grabAll();
+        for (const QString &name : staying) {
+            if (now[name] != shown[name])
+                return false;
+        }
+        return true;
+    }, GENEROUS_DEADLINE_MS);
+    QVERIFY2(alike, qPrintable("the screen shows other pixels for one of " + staying.join(", ")));
 }
 
 QTEST_MAIN(TestParameterPanel)
