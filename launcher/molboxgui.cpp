@@ -38,6 +38,11 @@ const int PAGE_ANIMATIONS = 3;
 const char *const BUTTON_STYLE =
     "QPushButton{border:2px solid #6fa0a3; border-radius: 10px; background:#7cc0d6}"
     "QPushButton:hover{background:#639bad}";
+// The about page's picture: the decay demonstration as the class sees it, in
+// the launcher's language.
+const char *const ABOUT_PICTURE_RUSSIAN = "About.jpg";
+const char *const ABOUT_PICTURE_ENGLISH = "About_en.jpg";
+
 const char *const PICTURE_STYLE = "border: 1px solid #6fa0a3; border-radius:5px;";
 const char *const LANGUAGE_BUTTON_STYLE =
     "QPushButton{border:2px solid #6fa0a3; border-radius: 8px; background:#add8e6;"
@@ -66,6 +71,7 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     UseLanguage(saved);
     ui->retranslateUi(this);
     nameDemonstrations();
+    showAboutPicture();
     removeFrames();
     KeepRowPlaces(ui);
     hideDisplays();
@@ -375,6 +381,12 @@ void MolboxGUI::nameDemonstrations()
                                                                       : d.name.russian));
 }
 
+void MolboxGUI::showAboutPicture()
+{
+    const bool english = language() == LANGUAGE_ENGLISH;
+    ui->label_3->setPixmap(QPixmap(english ? ABOUT_PICTURE_ENGLISH : ABOUT_PICTURE_RUSSIAN));
+}
+
 QString MolboxGUI::language() const
 {
     return ui->EnglishLanguage->isChecked() ? LANGUAGE_ENGLISH : LANGUAGE_RUSSIAN;
@@ -393,6 +405,7 @@ void MolboxGUI::retranslate()
 {
     ui->retranslateUi(this);
     nameDemonstrations();
+    showAboutPicture();
     alignLayouts();
     sizeToScreen();
     fitPages(ui->stackedWidget->contentsRect().height());

@@ -65,6 +65,7 @@ private:
     void chooseDemonstration(int number);
     void launch(const Demonstration &demonstration);
     void nameDemonstrations();
+    void showAboutPicture();
     void chooseLanguage(const QString &language);
     void retranslate();
     QString language() const;

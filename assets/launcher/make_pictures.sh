@@ -8,6 +8,8 @@
 #   About.jpg       from about_screenshot.png, a screenshot of the decay demonstration
 #                   (scripts/run.sh without a display leaves one in out/decay_screenshot.png),
 #                   cut to the aspect 1.817 : 1 and scaled to 1090 x 600;
+#   About_en.jpg    from about_screenshot_en.png, the same demonstration in English
+#                   (MOLBOX_LANG=en scripts/run.sh without a display), made the same way;
 #   theory_full.png from theory.html, laid out 760 pixels wide;
 #   theory_full_en.png from theory_en.html, its English page, laid out the same way.
 # render/ holds the small Qt program that draws the SVG and HTML sources; it is
@@ -29,10 +31,12 @@ export QT_QPA_PLATFORM=offscreen
 
 # The 1920 x 1080 screenshot (1.778 : 1) is a little too tall for 1.817 : 1:
 # keep the full width and cut rows at the bottom.
-/usr/bin/convert about_screenshot.png -gravity north -crop 1920x1057+0+0 +repage \
-  -resize 1090x600! -quality 92 About.jpg
+for language in "" _en; do
+  /usr/bin/convert "about_screenshot$language.png" -gravity north -crop 1920x1057+0+0 +repage \
+    -resize 1090x600! -quality 92 "About$language.jpg"
+done
 
 "$render" theory.html theory_full.png 760
 "$render" theory_en.html theory_full_en.png 760
 
-/usr/bin/identify phys_logo.gif About.jpg theory_full.png theory_full_en.png 2>/dev/null || true
+/usr/bin/identify phys_logo.gif About.jpg About_en.jpg theory_full.png theory_full_en.png 2>/dev/null || true

@@ -6,6 +6,8 @@
 #include "launcherwindow.h"
 #include "messageboxwatcher.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
@@ -54,6 +56,8 @@ private slots:
     void switchingBackRestoresEveryRussianTextExactly();
     void theoryPictureOfTheLanguage();
     void theoryPageOpensAtItsTopAfterASwitch();
+    void aboutPictureOfTheLanguage_data();
+    void aboutPictureOfTheLanguage();
     void choiceRemembered_data();
     void choiceRemembered();
     void quitQuestion_data();
@@ -143,6 +147,50 @@ void TestLanguage::theoryPictureOfTheLanguage()
     QVERIFY(theory->toHtml().contains("src=\"theory_full.png\""));
     QVERIFY(window->chooseLanguage("en"));
     QVERIFY(theory->toHtml().contains("src=\"theory_full_en.png\""));
+}
+
+void TestLanguage::aboutPictureOfTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("chosen");  // languages chosen on the main menu, in turn
+    QTest::addColumn<bool>("restart");        // then the launcher is started anew
+    QTest::addColumn<QString>("picture");     // the picture the about page shows
+    QTest::newRow("Russian") << QStringList{} << false << "About.jpg";
+    QTest::newRow("switched to English") << QStringList{"en"} << false << "About_en.jpg";
+    QTest::newRow("switched back to Russian") << QStringList{"en", "ru"} << false << "About.jpg";
+    QTest::newRow("started in English") << QStringList{"en"} << true << "About_en.jpg";
+}
+
+// The about page shows the demonstration window with the texts of the
+// launcher's language, read from the picture files beside the launcher.
+void TestLanguage::aboutPictureOfTheLanguage()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(bool, restart);
+    QFETCH(QString, picture);
+    const QImage russian(QString(launcherPicturesDir) + "/About.jpg");
+    const QImage english(QString(launcherPicturesDir) + "/About_en.jpg");
+    QVERIFY(!russian.isNull() && !english.isNull());
+    QVERIFY(russian != english);
+
+    // The launcher reads its pictures from its working folder.
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(launcherPicturesDir));
+    delete window;
+    window = new LauncherWindow;
+    QVERIFY(window->exposed());
+    for (const QString &language : chosen)
+        QVERIFY(window->chooseLanguage(language));
+    MolboxGUI next;
+    QVERIFY(QDir::setCurrent(here));
+    MolboxGUI &shown = restart ? next : window->gui;
+    if (restart)
+        next.show();
+    QTest::mouseClick(shown.findChild<QAbstractButton *>("AboutButton"), Qt::LeftButton);
+    auto *label = shown.findChild<QLabel *>("label_3");
+    QTRY_VERIFY_WITH_TIMEOUT(label->isVisible(), GENEROUS_DEADLINE_MS);
+    const QImage onPage = label->pixmap().toImage().convertToFormat(russian.format());
+    QVERIFY2(onPage == (picture == "About.jpg" ? russian : english),
+             qPrintable("the about page does not show " + picture));
 }
 
 // A reader who scrolled down the theory page and then switched the language

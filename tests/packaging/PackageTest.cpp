@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         Installed{"./usr/lib/molbox/tesk_logo.svg", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/phys_logo.gif", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/About.jpg", "-rw-r--r--"},
+        Installed{"./usr/lib/molbox/About_en.jpg", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/theory_full.png", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/theory_full_en.png", "-rw-r--r--"},
         Installed{"./usr/lib/molbox/src/animation_part/plots/blank_img.png", "-rw-r--r--"},
