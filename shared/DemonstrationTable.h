@@ -165,21 +165,30 @@ constexpr bool tableIsSound()
 }
 static_assert(tableIsSound(), "a row of the demonstration table is not sound (see rowIsSound)");
 
+// The place in the table of the demonstration with this number, or
+// demonstrationCount. (An index, not a pointer: a pointer compared with null
+// is no constant expression in the sanitized builds.)
+constexpr std::size_t demonstrationIndex(int number)
+{
+    for (std::size_t i = 0; i < demonstrationCount; ++i)
+        if (demonstrations[i].number == number)
+            return i;
+    return demonstrationCount;
+}
+
 // The demonstration with this number, or nullptr.
 constexpr const Demonstration* findDemonstration(int number)
 {
-    for (const Demonstration& d : demonstrations)
-        if (d.number == number)
-            return &d;
-    return nullptr;
+    const std::size_t i = demonstrationIndex(number);
+    return i < demonstrationCount ? &demonstrations[i] : nullptr;
 }
 
 // The demonstration with this number, which must be in the table: a
 // compile-time constant where the number is one.
 constexpr const Demonstration& demonstration(int number)
 {
-    const Demonstration* d = findDemonstration(number);
-    return d ? *d : throw "no demonstration has this number";
+    const std::size_t i = demonstrationIndex(number);
+    return i < demonstrationCount ? demonstrations[i] : throw "no demonstration has this number";
 }
 
 // True when `rows`, a list of what each demonstration runs, has one row per
