@@ -393,9 +393,14 @@ void TestLaunch::doubleClickStartsOneRun()
 // interval, asks for nothing either.
 void TestLaunch::pressWhileStartingAsksForNothing()
 {
+    // The stand-in stays loading until the test lets it go (or a minute has
+    // passed), however slowly the machine runs.
+    const QString release = workDir->filePath("release-loading");
     QFile program(workDir->filePath("Service/Molsim_project"));
     QVERIFY(program.open(QIODevice::Append));
-    program.write("sleep 5\n");
+    program.write(QStringLiteral("for i in $(seq 600); do [ -e '%1' ] && break; sleep 0.1; done\n")
+                      .arg(release)
+                      .toUtf8());
     program.close();
     window->chooseMode(2);
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
@@ -406,6 +411,7 @@ void TestLaunch::pressWhileStartingAsksForNothing()
     QTRY_VERIFY(sincePress.elapsed() > QApplication::doubleClickInterval());
     QVERIFY(standInRunning());
     press();
+    QFile(release).open(QIODevice::WriteOnly);
     QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
     QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
     QCOMPARE(watcher.seen.size(), 0);
