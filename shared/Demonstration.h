@@ -66,6 +66,11 @@ struct WindowTexts {
 
 inline constexpr std::size_t maxArguments = parameterCount;
 
+// What a demonstration runs: the code the simulation program animates it
+// with and the runner makes its ensemble with. The kinds are listed beside
+// the rows, in DemonstrationTable.h.
+enum class RunKind;
+
 // A value a demonstration fixes for a parameter it takes no argument for.
 struct FixedValue {
     Parameter parameter;
@@ -74,6 +79,7 @@ struct FixedValue {
 
 struct Demonstration {
     int number;                 // the mode on the command line, "1" for the first
+    RunKind kind;               // the code that runs it
     Texts name;                 // the launcher's label of it
     std::array<Argument, maxArguments> arguments;  // the first argumentCount of them
     std::size_t argumentCount;

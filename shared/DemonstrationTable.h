@@ -7,8 +7,18 @@
 #include <iterator>
 
 // The demonstrations Molbox offers, in the order the launcher lists them.
-// A new demonstration starts here; the README's section for developers lists
-// the other places it needs.
+// A new demonstration starts here; docs/architecture.md ("Adding a
+// demonstration") lists the other places it needs.
+
+// What each demonstration runs, one kind per row. Each program says once per
+// kind what it runs (runsOfTheTable below), and each kind's code finds its
+// row by its kind (demonstrationOf).
+enum class RunKind {
+    Decay,      // the gas in the vessel, counting the small volume's discs
+    Telegraph,  // one tracked disc in the telegraph's box
+    Arrival,    // the gas in the vessel, counting the discs that left the small volume
+    Speed,      // the gas in the whole vessel, counting its speeds
+};
 
 namespace demonstrationTable {
 
@@ -64,6 +74,7 @@ inline constexpr Texts seconds{"Время, с", "Time, s"};
 
 inline constexpr Demonstration demonstrations[] = {
     {1,
+     RunKind::Decay,
      {"Распад атомов", "Radioactive decay"},
      demonstrationTable::gasArguments(1000.0, 3.0, 5.0, 0.23, 0.05),
      5,
@@ -79,6 +90,7 @@ inline constexpr Demonstration demonstrations[] = {
        "экспоненциальный: ",
        "The plot stops\nlooking exponential\nafter about: "}}},
     {2,
+     RunKind::Telegraph,
      {"Телеграфный сигнал", "Telegraph signal"},
      {{{Parameter::Radius, "particleRadius", demonstrationTable::telegraphRadiusRange, 25.0,
         Check::AboveZero, demonstrationTable::radiusNotAboveZero},
@@ -97,6 +109,7 @@ inline constexpr Demonstration demonstrations[] = {
        "Telegraph signal: which side\n\t\t\tthe tracked disc is on"},
       {"", ""}}},
     {3,
+     RunKind::Arrival,
      {"Пуассоновский процесс", "Poisson process"},
      demonstrationTable::gasArguments(1000.0, 6.0, 5.0, 0.5, 0.05),
      5,
@@ -111,6 +124,7 @@ inline constexpr Demonstration demonstrations[] = {
       {"Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ",
        "The plot stops\nlooking linear\nafter about: "}}},
     {4,
+     RunKind::Speed,
      {"Распределение скоростей", "Speed distribution"},
      demonstrationTable::fillArguments(1000.0, 3.0, 5.0),
      3,
@@ -131,9 +145,9 @@ inline constexpr Demonstration demonstrations[] = {
 };
 inline constexpr std::size_t demonstrationCount = std::size(demonstrations);
 
-// What every row must be: a number of its own above 0, each parameter at
-// most once (taken or fixed), and defaults within sliders of two positions
-// or more.
+// What every row must be: a number of its own above 0, a kind of its own
+// (the kind's code finds its row by it), each parameter at most once (taken
+// or fixed), and defaults within sliders of two positions or more.
 constexpr bool rowIsSound(const Demonstration& d)
 {
     if (d.number <= 0 || d.argumentCount > maxArguments || d.fixedCount > parameterCount)
@@ -158,7 +172,8 @@ constexpr bool tableIsSound()
         if (!rowIsSound(demonstrations[i]))
             return false;
         for (std::size_t j = 0; j < i; ++j)
-            if (demonstrations[j].number == demonstrations[i].number)
+            if (demonstrations[j].number == demonstrations[i].number ||
+                demonstrations[j].kind == demonstrations[i].kind)
                 return false;
     }
     return true;
@@ -191,21 +206,31 @@ constexpr const Demonstration& demonstration(int number)
     return i < demonstrationCount ? demonstrations[i] : throw "no demonstration has this number";
 }
 
-// True when `rows`, a list of what each demonstration runs, has one row per
-// demonstration of the table, in its order: rows[i].number is the number of
-// demonstrations[i].
-template <class Row, std::size_t rowCount>
-constexpr bool coversTheTable(const Row (&rows)[rowCount])
+// The demonstration of this kind, which must be in the table: what the
+// kind's code takes its number, files and texts from.
+constexpr const Demonstration& demonstrationOf(RunKind kind)
 {
-    if (rowCount != demonstrationCount)
-        return false;
-    for (std::size_t i = 0; i < rowCount; ++i)
-        if (rows[i].number != demonstrations[i].number)
-            return false;
-    return true;
+    std::size_t i = 0;
+    while (i < demonstrationCount && demonstrations[i].kind != kind)
+        ++i;
+    return i < demonstrationCount ? demonstrations[i] : throw "no demonstration is of this kind";
 }
 
-// The row of this demonstration in the table and in such lists.
+// A program's runs, made from the table: for each row, in the table's
+// order, what `runOf` gives for the row's kind. A program says once per kind
+// what it runs, in its `runOf`, which throws for a kind it has no run for;
+// made as a constant, the runs of a table with a row of such a kind do not
+// compile.
+template <class Run>
+constexpr std::array<Run, demonstrationCount> runsOfTheTable(Run (*runOf)(RunKind))
+{
+    std::array<Run, demonstrationCount> runs{};
+    for (std::size_t i = 0; i < demonstrationCount; ++i)
+        runs[i] = runOf(demonstrations[i].kind);
+    return runs;
+}
+
+// The row of this demonstration in the table and in a program's runs.
 inline std::size_t rowOf(const Demonstration& demonstration)
 {
     return static_cast<std::size_t>(&demonstration - demonstrations);

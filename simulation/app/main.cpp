@@ -67,24 +67,28 @@ int runSpeedAnimation(const ParameterValues& p, Language language, const Demonst
     return runAnimation(animation, lock);
 }
 
-// What each demonstration of the table runs, in the table's order.
-struct Run {
-    int number;
-    int (*run)(const ParameterValues&, Language, const DemonstrationLock&);
-};
-constexpr Run runs[] = {
-    {1, runGasAnimation<AtomDecayAnimation>},
-    {2, runTelegraphAnimation},
-    {3, runGasAnimation<PoissonAnimation>},
-    {4, runSpeedAnimation},
-};
-
-static_assert(coversTheTable(runs), "every demonstration of the table needs its run here");
+// The animation of each kind of demonstration (see runsOfTheTable).
+using AnimationRun = int (*)(const ParameterValues&, Language, const DemonstrationLock&);
+constexpr AnimationRun animationOf(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Decay:
+        return runGasAnimation<AtomDecayAnimation>;
+    case RunKind::Telegraph:
+        return runTelegraphAnimation;
+    case RunKind::Arrival:
+        return runGasAnimation<PoissonAnimation>;
+    case RunKind::Speed:
+        return runSpeedAnimation;
+    }
+    throw "the simulation program has no animation for this kind";
+}
+constexpr auto runs = runsOfTheTable(animationOf);
 
 int runDemonstration(const CommandLine& commandLine, Language language,
                      const DemonstrationLock& lock)
 {
-    return runs[rowOf(*commandLine.demonstration)].run(commandLine.values, language, lock);
+    return runs[rowOf(*commandLine.demonstration)](commandLine.values, language, lock);
 }
 
 // The argument whose value sets the number of particles: the count, or the

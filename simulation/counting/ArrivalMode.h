@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Demonstration.h"
+#include "DemonstrationTable.h"
 #include "TickValues.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@
 // The arrival demonstration ("Пуассоновский процесс"): the number of particles
 // that have reached the large volume grows at first as arrivalRate * t.
 struct ArrivalMode {
-    static constexpr int number = 3;  // in the demonstration table
+    static constexpr int number = demonstrationOf(RunKind::Arrival).number;  // in the table
 
     // The fitted slope as the window shows it, and the widest value it
     // makes room for (every particle arrived within the first second).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Demonstration.h"
+#include "DemonstrationTable.h"
 #include "TickValues.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@
 // The decay demonstration ("Распад атомов"): the number of particles still in
 // the small volume falls roughly as N * exp(-decayConstant * t).
 struct DecayMode {
-    static constexpr int number = 1;  // in the demonstration table
+    static constexpr int number = demonstrationOf(RunKind::Decay).number;  // in the table
 
     // The fitted constant as the window shows it, and the widest value it
     // makes room for.

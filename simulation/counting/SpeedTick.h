@@ -17,7 +17,7 @@
 // thread and the ensemble runner both tick through speedTick.
 
 // Its number in the demonstration table.
-inline constexpr int speedDemonstrationNumber = 4;
+inline constexpr int speedDemonstrationNumber = demonstrationOf(RunKind::Speed).number;
 
 // Its vessel, as its row of the table fixes it.
 inline constexpr float speedVesselSmallVolume = static_cast<float>(

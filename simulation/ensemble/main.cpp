@@ -16,19 +16,23 @@ namespace {
 
 constexpr int usageStatus = 2;
 
-// What each demonstration of the table runs, in the table's order.
-struct EnsembleRun {
-    int number;
-    int (*run)(const EnsembleOptions&, const ParameterValues&);
-};
-constexpr EnsembleRun ensembleRuns[] = {
-    {1, runDecayEnsemble},
-    {2, runTelegraphEnsemble},
-    {3, runArrivalEnsemble},
-    {4, runSpeedEnsemble},
-};
-static_assert(coversTheTable(ensembleRuns),
-              "every demonstration of the table needs its ensemble run here");
+// The ensemble of each kind of demonstration (see runsOfTheTable).
+using EnsembleRun = int (*)(const EnsembleOptions&, const ParameterValues&);
+constexpr EnsembleRun ensembleOf(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Decay:
+        return runDecayEnsemble;
+    case RunKind::Telegraph:
+        return runTelegraphEnsemble;
+    case RunKind::Arrival:
+        return runArrivalEnsemble;
+    case RunKind::Speed:
+        return runSpeedEnsemble;
+    }
+    throw "the runner has no ensemble for this kind";
+}
+constexpr auto ensembleRuns = runsOfTheTable(ensembleOf);
 
 }  // namespace
 
@@ -61,5 +65,5 @@ int main(int argc, char* argv[])
                   << ensembleUsage();
         return usageStatus;
     }
-    return ensembleRuns[rowOf(*commandLine.demonstration)].run(o, commandLine.values);
+    return ensembleRuns[rowOf(*commandLine.demonstration)](o, commandLine.values);
 }

@@ -21,9 +21,9 @@
 // shows the signal over the last 59 whole seconds.
 class TelegraphAnimation {
 public:
-    static constexpr int demonstrationNumber = 2;  // in the demonstration table
-    // Its row of the table: its files and texts.
-    static constexpr const Demonstration& row = demonstration(demonstrationNumber);
+    // Its row of the table: its number, files and texts.
+    static constexpr const Demonstration& row = demonstrationOf(RunKind::Telegraph);
+    static constexpr int demonstrationNumber = row.number;
 
     // `monitor`: the area the window covers (the primary monitor in the
     // program); every size follows from its size.
