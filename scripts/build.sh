@@ -8,5 +8,5 @@ build="${MOLBOX_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/install-deps.sh"
 . "$root/scripts/lib/build-settings.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" --preset default -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" "$@"

@@ -13,7 +13,7 @@ build="${MOLBOX_RELEASE_BUILD_DIR:-$root/build-release}"
 bash "$root/scripts/install-deps.sh"
 
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMOLBOX_BUILD_TESTS=OFF \
+cmake -S "$root" --preset release -B "$build" \
   -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -33,7 +33,7 @@ cmake --install "$build" --prefix "$build/runtime" >/dev/null
 
 say "the end-to-end driver, built for Linux ($host)"
 . "$root/scripts/lib/build-settings.sh"  # as scripts/build.sh makes build/
-cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLBOX_WINDOWS_BUILD="$build" >/dev/null
+cmake -S "$root" --preset default -B "$host" -DMOLBOX_WINDOWS_BUILD="$build" >/dev/null
 cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest
 
 # Wine: a prefix of the stage's own, no questions about Mono and Gecko, no

@@ -69,11 +69,10 @@ start_display() {
   echo "Virtual display $DISPLAY (Xvfb 1920x1080x24)"
 }
 
-# configure DIR CMAKE-ARGUMENTS...: a build tree of its own beside build/.
+# configure PRESET: the build tree of that preset of CMakePresets.json,
+# beside build/.
 configure() {
-  local dir=$1
-  shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" --preset "$1" >/dev/null
 }
 
 # The environment of every sanitized test run:
@@ -121,7 +120,7 @@ suite_stage() {
 
 asan_stage() {
   local asan="$root/build-asan"
-  configure "$asan" -DMOLBOX_SANITIZE=address,undefined -DMOLBOX_BUILD_BENCHMARKS=OFF || return
+  configure asan || return
   cmake --build "$asan" -j"$jobs" || return
   # The validation of the gas against kinetic theory (label "validation") is
   # the plain build's: it runs the same physics for tens of seconds of
@@ -132,15 +131,14 @@ asan_stage() {
 # The runs are started by the test itself, so this tree has no launcher.
 tsan_stage() {
   local tsan="$root/build-tsan"
-  configure "$tsan" -DMOLBOX_SANITIZE=thread -DMOLBOX_BUILD_BENCHMARKS=OFF -DMOLBOX_BUILD_LAUNCHER=OFF || return
+  configure tsan || return
   cmake --build "$tsan" -j"$jobs" --target programs RunControlEndToEndTest || return
   sanitized_ctest --test-dir "$tsan" -j"$jobs" -R 'RunControlEndToEnd'
 }
 
 fuzz_stage() {
   local fuzz="$root/build-fuzz"
-  CC=clang CXX=clang++ configure "$fuzz" -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined \
-    -DMOLBOX_BUILD_BENCHMARKS=OFF || return
+  configure fuzz || return
   cmake --build "$fuzz" -j"$jobs" --target RunStartFuzzer || return
   ctest --test-dir "$fuzz" -R RunStartFuzz --output-on-failure
 }

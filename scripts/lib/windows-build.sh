@@ -4,8 +4,9 @@
 # into the environment; without it, says in one line how to build it and
 # leaves the calling script with status $1.
 # windows_build DIR TESTS TARGET...: configures DIR as a cross build for
-# Windows with the cache (the tests when TESTS is ON) and builds the targets
-# named, or everything, the launcher with them (qtbase is in the cache).
+# Windows with the cache (the preset "windows" of CMakePresets.json; the
+# tests when TESTS is ON) and builds the targets named, or everything, the
+# launcher with them (qtbase is in the cache).
 
 windows_cache_or_exit() {
   local env_file="${XDG_CACHE_HOME:-$HOME/.cache}/molbox-windows/windows-deps.env"
@@ -13,7 +14,10 @@ windows_cache_or_exit() {
     echo "Windows stage skipped: no Windows dependency cache ($env_file); build it once with: bash scripts/windows-deps.sh"
     exit "$1"
   fi
+  # Exported: the preset "windows" of CMakePresets.json reads them.
+  set -a
   . "$env_file"
+  set +a
 }
 
 windows_build() {
@@ -21,13 +25,6 @@ windows_build() {
   shift 2
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$MOLBOX_WINDOWS_SFML;$MOLBOX_WINDOWS_FREETYPE;$MOLBOX_WINDOWS_GTEST;$MOLBOX_WINDOWS_QT" \
-    -DSFML_DIR="$MOLBOX_WINDOWS_SFML/lib/cmake/SFML" \
-    -DMOLBOX_BUILD_LAUNCHER=ON \
-    -DMOLBOX_BUILD_TESTS="$tests" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine_through_file.sh" \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+  cmake -S "$root" --preset windows -B "$dir" -DMOLBOX_BUILD_TESTS="$tests" >/dev/null
   cmake --build "$dir" --parallel "${MOLBOX_JOBS:-$(nproc)}" ${1:+--target "$@"}
 }
