@@ -42,7 +42,7 @@ wine_step() {
   if [ "$status" -ne 0 ]; then
     local why="status $status"
     [ "$status" -eq 124 ] && why="no end within $limit s"
-    echo "Wine prefix: $name failed ($why); its output is in $log. Make the prefix again with: bash scripts/make-wine-template.sh 1" >&2
+    echo "Wine prefix: $name failed ($why); its output is in $log. Make the prefix again with: bash scripts/dev/make-wine-template.sh 1" >&2
     return 1
   fi
 }

@@ -7,7 +7,7 @@
 #   MOLBOX_BUSY_ROUNDS   rounds of the tests (3)
 #   MOLBOX_BUSY_HOGS     busy processes (one per core)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 rounds="${MOLBOX_BUSY_ROUNDS:-3}"
 hogs="${MOLBOX_BUSY_HOGS:-$(nproc)}"

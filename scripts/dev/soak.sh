@@ -5,12 +5,12 @@
 # its child processes (and zombies among them) and its open file descriptors
 # every few seconds, and prints how much each grew.
 #
-#   scripts/soak.sh [seconds per mode, default 600] [sampling period in s, default 5]
+#   scripts/dev/soak.sh [seconds per mode, default 600] [sampling period in s, default 5]
 #
 # Uses the build in build/ of the checkout (MOLBOX_BUILD_DIR to choose another);
 # the programs run in a fresh copy of the installed run-time layout.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 seconds="${1:-600}"
 period="${2:-5}"

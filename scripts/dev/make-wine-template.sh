@@ -6,10 +6,10 @@
 # long it took, and fails if any did not end well. The last one made
 # replaces the machine's template.
 #
-#   bash scripts/make-wine-template.sh [TIMES]
+#   bash scripts/dev/make-wine-template.sh [TIMES]
 set -euo pipefail
 exec </dev/null  # Wine reads no terminal (see scripts/test-windows.sh)
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$root/scripts/lib/virtual-display.sh"
 . "$root/scripts/lib/wine-prefix.sh"
 times=${1:-3}

@@ -5,13 +5,13 @@
 # and the runner's speed beside the frame step benchmark, measured in one go.
 # Results go to out/physics/; the whole output also to out/physics/numbers.txt.
 #
-#   bash scripts/physics-numbers.sh
-#   MOLBOX_SEED_SWEEP="2 3 5" bash scripts/physics-numbers.sh   # and the validation
+#   bash scripts/dev/physics-numbers.sh
+#   MOLBOX_SEED_SWEEP="2 3 5" bash scripts/dev/physics-numbers.sh   # and the validation
 #                                                               # tests for these first seeds
 #
 # Needs the build (bash scripts/build.sh or cmake --build build).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${MOLBOX_BUILD:-$root/build}"
 ensemble="$build/simulation/ensemble/molsim-ensemble"
 out="$root/out/physics"

@@ -3,9 +3,9 @@
 # (frames / 30) over wall-clock time, across about 25 s of a running window
 # on a virtual display (Xvfb 1920x1080x24).
 #
-#   bash scripts/measure-pace.sh                          # 1 1000 3 5 0.233333 0.04998
-#   bash scripts/measure-pace.sh 1 10000 1 5 0.5 0.04998
-#   MOLBOX_PACE_WINDOWS=1 bash scripts/measure-pace.sh     # the Windows program under Wine
+#   bash scripts/dev/measure-pace.sh                          # 1 1000 3 5 0.233333 0.04998
+#   bash scripts/dev/measure-pace.sh 1 10000 1 5 0.5 0.04998
+#   MOLBOX_PACE_WINDOWS=1 bash scripts/dev/measure-pace.sh     # the Windows program under Wine
 #
 # The Windows program is the one scripts/test-windows.sh laid out in
 # build-windows/runtime, run in that stage's Wine prefix.
@@ -17,7 +17,7 @@
 # line; a table replaced whole at every counting tick (the speed
 # demonstration's) gives one tick, 20 frames, per replacement.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 runtime="$root/runtime"
 program=(./Service/Molsim_project)
 lister=(./Service/molsim-ensemble)

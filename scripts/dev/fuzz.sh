@@ -8,14 +8,13 @@
 # A find is mended in the code and its input added to tests/fuzz/corpus/
 # under a name that says what it is, so that every build replays it.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-600}"
 fuzz="$root/build-fuzz"
 
 bash "$root/scripts/install-deps.sh"
 . "$root/scripts/lib/build-settings.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMOLBOX_SANITIZE=fuzzer-no-link,address,undefined -DMOLBOX_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S "$root" --preset fuzz >/dev/null
 cmake --build "$fuzz" -j"$(nproc)" --target RunStartFuzzer
 explored="$fuzz/tests/fuzz/explored"
 mkdir -p "$explored"
