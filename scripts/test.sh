@@ -17,9 +17,12 @@
 # failed. A stage that cannot run here ends with status 77 and is skipped.
 # A virtual display (Xvfb) is started when none answers. Compilers run through
 # ccache, whose cache (~/.cache/ccache) outlives the checkout.
-# MOLBOX_QUICK_TEST=1 runs the build and the suite only.
+# MOLBOX_QUICK_TEST=1 runs the build and the suite only. With --record the
+# stage lines are written into docs/testing.md too (scripts/lib/doc-section.sh).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+record=0
+[ "${1:-}" = --record ] && record=1
 build="${MOLBOX_BUILD_DIR:-$root/build}"
 jobs="$(nproc)"
 # Tests without a time limit of their own get this one (seconds).
@@ -51,6 +54,23 @@ stage() {
 summary() {
   echo "== Stages"
   printf '%s\n' "${stage_lines[@]}"
+}
+
+# The stage lines, with the machine and the commit, into docs/testing.md.
+record_summary() {
+  . "$root/scripts/lib/doc-section.sh"
+  local content
+  content=$(mktemp)
+  {
+    echo
+    echo "The latest recorded run, on $(doc_measured_on):"
+    echo
+    summary | sed 's/^/    /'
+    echo
+  } >"$content"
+  doc_section_replace "$root/docs/testing.md" stage-times "$content" &&
+    echo "The stage times are written into docs/testing.md"
+  rm -f "$content"
 }
 
 # The window tests need an X display: start Xvfb when none answers.
@@ -155,4 +175,5 @@ if [ "${MOLBOX_QUICK_TEST:-0}" != 1 ]; then
   stage windows bash "$root/scripts/test-windows.sh"
 fi
 summary
+[ "$record" = 0 ] || record_summary
 exit "$failed"

@@ -4,6 +4,7 @@
 # on a virtual display (Xvfb 1920x1080x24).
 #
 #   bash scripts/dev/measure-pace.sh                          # 1 1000 3 5 0.233333 0.04998
+#   bash scripts/dev/measure-pace.sh --record ...             # and its row in docs/performance.md
 #   bash scripts/dev/measure-pace.sh 1 10000 1 5 0.5 0.04998
 #   MOLBOX_PACE_WINDOWS=1 bash scripts/dev/measure-pace.sh     # the Windows program under Wine
 #
@@ -28,6 +29,11 @@ if [ "${MOLBOX_PACE_WINDOWS:-0}" = 1 ]; then
   export WINEPREFIX="$runtime/../wineprefix" WINEARCH=win64 WINEDEBUG=-all
 fi
 seconds="${MOLBOX_PACE_SECONDS:-25}"
+record=0
+if [ "${1:-}" = --record ]; then
+  record=1
+  shift
+fi
 args=("$@")
 [ ${#args[@]} -gt 0 ] || args=(1 1000 3 5 0.233333 0.04998)
 
@@ -98,3 +104,15 @@ awk -v program="${program[*]}" -v a0="$anim0" -v a1="$anim1" -v w0="$wall0" -v w
   printf "%s %s\n", program, args
   printf "animation time %.3f s over wall-clock time %.3f s: pace %.4f\n", a1 - a0, w1 - w0, (a1 - a0) / (w1 - w0)
 }'
+
+if [ "$record" = 1 ]; then
+  . "$root/scripts/lib/doc-section.sh"
+  which=Linux
+  [ "${MOLBOX_PACE_WINDOWS:-0}" != 1 ] || which="Windows, under Wine"
+  row=$(awk -v a0="$anim0" -v a1="$anim1" -v w0="$wall0" -v w1="$wall1" -v args="${args[*]}" \
+            -v which="$which" -v on="$(doc_measured_on)" 'BEGIN {
+    printf "| `%s` (%s) | %.4f | %.3f s over %.3f s | %s |", args, which, (a1 - a0) / (w1 - w0), a1 - a0, w1 - w0, on
+  }')
+  doc_section_put_row "$root/docs/performance.md" pace "\`${args[*]}\` ($which)" "$row" &&
+    echo "The pace is written into docs/performance.md"
+fi

@@ -5,13 +5,19 @@
 # its child processes (and zombies among them) and its open file descriptors
 # every few seconds, and prints how much each grew.
 #
-#   scripts/dev/soak.sh [seconds per mode, default 600] [sampling period in s, default 5]
+#   scripts/dev/soak.sh [--record] [seconds per mode, default 600] [sampling period in s, default 5]
 #
 # Uses the build in build/ of the checkout (MOLBOX_BUILD_DIR to choose another);
-# the programs run in a fresh copy of the installed run-time layout.
+# the programs run in a fresh copy of the installed run-time layout. With
+# --record the table of the runs is written into docs/performance.md too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${MOLBOX_BUILD_DIR:-$root/build}"
+record=0
+if [ "${1:-}" = --record ]; then
+  record=1
+  shift
+fi
 seconds="${1:-600}"
 period="${2:-5}"
 # The first samples show the program still setting up (fonts, textures, the
@@ -76,7 +82,8 @@ soak() {
   echo "== $name: Molsim_project $* for $((SECONDS - start)) s, sampled every $period s"
   echo "   still running at the end: $alive; exit status after Escape: $status"
   echo "   zombie children left unreaped for a whole sampling period: $unreaped"
-  awk -v warm="$warm_up" '
+  awk -v warm="$warm_up" -v run="$*" -v seconds="$((SECONDS - start))" -v unreaped="$unreaped" \
+      -v table="$work/table.md" '
     NR == 1 { first_rss = $2; first_fd = $5 }
     $1 >= warm && !based { base_t = $1; base_rss = $2; base_fd = $5; based = 1 }
     {
@@ -95,6 +102,9 @@ soak() {
       printf "   open descriptors: %d at %d s, %d at the end, between %d and %d; growth: %+d\n",
              base_fd, base_t, last_fd, min_fd, max_fd, last_fd - base_fd
       printf "   child processes: at most %d at once; zombies among them: at most %d at once\n", max_children, max_zombies
+      printf "| `%s`, %d s | %.1f → %.1f MB (%+.1f MB; peak %.1f MB) | %d at %d s, %d at the end (%d to %d) | at most %d (gnuplot) | %d |\n",
+             run, seconds, base_rss / 1024, last_rss / 1024, (last_rss - base_rss) / 1024, max_rss / 1024,
+             base_fd, base_t, last_fd, min_fd, max_fd, max_children, unreaped >> table
     }' "$samples"
 }
 
@@ -104,3 +114,18 @@ for row in "${rows[@]}"; do
   # shellcheck disable=SC2086  # the defaults are the mode's arguments, one per word
   soak "mode$mode" "$mode" $defaults
 done
+
+if [ "$record" = 1 ]; then
+  . "$root/scripts/lib/doc-section.sh"
+  {
+    echo
+    echo "Measured by \`bash scripts/dev/soak.sh --record $seconds $period\` on $(doc_measured_on):"
+    echo
+    echo "| Run | Resident memory (from $warm_up s to the end) | Open descriptors | Children | Zombies left |"
+    echo "|---|---|---|---|---|"
+    cat "$work/table.md"
+    echo
+  } >"$work/section.md"
+  doc_section_replace "$root/docs/performance.md" soak "$work/section.md" &&
+    echo "The table is written into docs/performance.md"
+fi
