@@ -1,11 +1,13 @@
 // The installed simulation program refuses a value that is not a finite
 // number in any floating argument of any mode: one line on standard error
 // naming the argument, status 2, nothing built and no window.
+#include "DemonstrationTable.h"
 #include "E2eSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -24,23 +26,32 @@ void PrintTo(const NonFiniteCase& c, std::ostream* out)
          << c.arguments[c.position - 1] << "\"";
 }
 
-// Each floating argument of each mode once, the spellings taken in turn.
+// The command line of a demonstration at its defaults, without the program.
+std::vector<std::string> defaultLine(const Demonstration& d)
+{
+    std::vector<std::string> line{std::to_string(d.number)};
+    for (std::size_t i = 0; i < d.argumentCount; ++i) {
+        std::ostringstream value;
+        value << d.arguments[i].defaultValue;
+        line.push_back(value.str());
+    }
+    return line;
+}
+
+// Each floating argument (all but the count) of each demonstration of the
+// table once, the spellings taken in turn.
 std::vector<NonFiniteCase> everyFloatArgument()
 {
-    const std::vector<std::vector<std::string>> lines = {
-        {"1", "1000", "3", "5", "0.233333", "0.04998"},
-        {"2", "25", "20", "0.39976"},
-        {"3", "1000", "6", "5", "0.5", "0.04998"},
-        {"4", "1000", "3", "5"},
-    };
     const char* const spellings[] = {"nan", "inf", "infinity", "-inf"};
     std::vector<NonFiniteCase> cases;
     std::size_t turn = 0;
-    for (const std::vector<std::string>& line : lines) {
-        const std::size_t firstFloat = line[0] == "2" ? 1 : 2;
-        for (std::size_t i = firstFloat; i < line.size(); ++i) {
-            NonFiniteCase c{line, i + 1};
-            c.arguments[i] = spellings[turn++ % std::size(spellings)];
+    for (const Demonstration& d : demonstrations) {
+        const std::vector<std::string> line = defaultLine(d);
+        for (std::size_t i = 0; i < d.argumentCount; ++i) {
+            if (d.arguments[i].parameter == Parameter::Count)
+                continue;
+            NonFiniteCase c{line, i + 2};
+            c.arguments[i + 1] = spellings[turn++ % std::size(spellings)];
             cases.push_back(c);
         }
     }

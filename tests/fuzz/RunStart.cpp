@@ -1,5 +1,6 @@
 #include "RunStart.h"
 
+#include "DemonstrationTable.h"
 #include "FrameStep.h"
 #include "LiteralFrameStep.h"
 #include "RandomStart.h"
@@ -116,11 +117,16 @@ std::string brokenRunStart(const CommandLine& commandLine)
 {
     if (commandLine.action != CommandLine::Action::Run)
         return "";
-    if (commandLine.mode == 2)
+    switch (commandLine.demonstration->kind) {
+    case RunKind::Telegraph:
         return brokenTelegraphStart(commandLine.values);
-    if (commandLine.mode == speedDemonstrationNumber)
+    case RunKind::Speed:
         return brokenFillStart(commandLine.values);
-    return brokenGasStart(commandLine.values);
+    case RunKind::Decay:
+    case RunKind::Arrival:
+        return brokenGasStart(commandLine.values);
+    }
+    return "a demonstration of a kind the fuzzer does not start";
 }
 
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 // modes 1 and 3 on small screens, and the detached start of a stand-in
 // simulation program that records its arguments.
 #include "DemonstrationLock.h"
+#include "DemonstrationTable.h"
 #include "launch.h"
 #include "messageboxwatcher.h"
 #include "launcherwindow.h"
@@ -453,10 +454,8 @@ void TestLaunch::runningDemonstrationStartsNothing_data()
 {
     QTest::addColumn<int>("mode");
     QTest::newRow("no mode") << 0;
-    QTest::newRow("decay") << 1;
-    QTest::newRow("telegraph") << 2;
-    QTest::newRow("arrivals") << 3;
-    QTest::newRow("speeds") << 4;
+    for (const Demonstration &d : demonstrations)
+        QTest::newRow(d.name.english) << d.number;
 }
 
 // While a demonstration holds the working folder's lock, a press only says so.

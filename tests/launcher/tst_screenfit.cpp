@@ -3,6 +3,7 @@
 // each control, text and button whole inside the window. Where the screen
 // has room the form's sizes hold; where it has not, the gaps give way before
 // the fixed heights.
+#include "DemonstrationTable.h"
 #include "launcherwindow.h"
 #include "screenfit.h"
 #include "ui_molboxgui.h"
@@ -281,8 +282,8 @@ void TestScreenFit::gapsGiveWayBeforeFixedHeights_data()
 {
     QTest::addColumn<int>("mode");
     QTest::newRow("no mode") << 0;
-    QTest::newRow("decay") << 1;
-    QTest::newRow("telegraph") << 2;
+    for (const Demonstration &d : demonstrations)
+        QTest::newRow(d.name.english) << d.number;
 }
 
 // On every screen: a fixed height smaller than the form's only where the gaps
@@ -354,9 +355,9 @@ void TestScreenFit::displaysEqualAndLarge_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("mode");
     for (const char *language : {"ru", "en"}) {
-        for (int mode : {1, 2, 3})
-            QTest::newRow(qPrintable(QString("mode %1, %2").arg(mode).arg(language)))
-                << language << mode;
+        for (const Demonstration &d : demonstrations)
+            QTest::newRow(qPrintable(QString("mode %1, %2").arg(d.number).arg(language)))
+                << language << d.number;
     }
 }
 
