@@ -1,16 +1,11 @@
 #include "startedrun.h"
 
 #include "DemonstrationLock.h"
+#include "processruns.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <signal.h>
-#endif
 
 namespace {
 
@@ -21,20 +16,6 @@ struct StartedRun {
 };
 
 StartedRun LAST_STARTED_RUN;
-
-bool processRuns(qint64 pid)
-{
-#ifdef _WIN32
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
-    if (!process)
-        return false;
-    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    CloseHandle(process);
-    return runs;
-#else
-    return kill(static_cast<pid_t>(pid), 0) == 0;
-#endif
-}
 
 } // namespace
 
@@ -56,5 +37,5 @@ bool StartingDemonstration()
     // and it is ending) it has started.
     if (run.since.elapsed() > STARTING_LIMIT_MS || demonstrationFilesInUse())
         return false;
-    return processRuns(run.pid);
+    return ProcessRuns(run.pid);
 }
