@@ -67,9 +67,12 @@ QStringList SimulationArguments(const Demonstration &demonstration)
 // The debug trace lines below ("Got ", "Got after ", "Pos slider ", "Changed
 // to ", "After ", "After all ") are part of the launcher's promised output:
 // keep their words and order.
-void CorrectRadius(Ui::MolboxGUI *ui, bool traced)
+void CorrectRadius(Ui::MolboxGUI *ui, const Demonstration &demonstration)
 {
-    PARTICLE_RADIUS = getAcceptableRadius(ui, PARTICLE_RADIUS, VOLUME_SIZE);
+    const bool traced = demonstration.fitCheck == FitCheck::Traced;
+    PARTICLE_RADIUS = demonstration.fitCheck == FitCheck::WholeVessel
+                          ? StartingRadiusOnGrid(ui, demonstration)
+                          : getAcceptableRadius(ui, PARTICLE_RADIUS, VOLUME_SIZE);
     if (traced)
         qDebug() << "Got " << PARTICLE_RADIUS;
     if (MIN_CORRECTED_RADIUS > PARTICLE_RADIUS)

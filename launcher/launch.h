@@ -1,7 +1,7 @@
 #pragma once
 // Starting the simulation program from the demonstration page: the radius
-// correction of modes 1 and 3, the command line of each mode and the detached
-// start in the launcher's working directory.
+// correction of the demonstrations that check the fit, the command line of
+// each mode and the detached start in the launcher's working directory.
 
 #include "Demonstration.h"
 
@@ -23,10 +23,11 @@ QString FormatParameter(double value);
 // values: its number, then its arguments in the table's order.
 QStringList SimulationArguments(const Demonstration &demonstration);
 
-// Lowers PARTICLE_RADIUS to a radius that fits the small volume, moves the
-// radius slider and display to it and tells the user. `traced` writes the
+// Lowers PARTICLE_RADIUS to a radius that fits as the demonstration's fit
+// check asks (the small volume, or the whole vessel), moves the radius slider
+// and display to it and tells the user. A traced fit check writes the
 // intermediate values as debug trace lines.
-void CorrectRadius(Ui::MolboxGUI *ui, bool traced);
+void CorrectRadius(Ui::MolboxGUI *ui, const Demonstration &demonstration);
 
 // Starts the simulation program detached, in `language` (LANGUAGE_RUSSIAN or
 // LANGUAGE_ENGLISH). A start that fails (the program is missing or cannot be

@@ -333,9 +333,8 @@ void MolboxGUI::on_HoleSizeSlider_valueChanged(int value)
 
 void MolboxGUI::launch(const Demonstration &demonstration)
 {
-    if (demonstration.fitCheck != FitCheck::None &&
-        !isAcceptableRanges(PARTICLE_RADIUS, VOLUME_SIZE))
-        CorrectRadius(ui, demonstration.fitCheck == FitCheck::Traced);
+    if (!DiscsFit(demonstration))
+        CorrectRadius(ui, demonstration);
     StartSimulation(SimulationArguments(demonstration), language());
 }
 

@@ -1,6 +1,7 @@
 #include "parameterpanel.h"
 
 #include "DemonstrationTable.h"
+#include "VesselFill.h"
 #include "ui_molboxgui.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 int PARTICLE_COUNT = 1;
@@ -248,6 +250,39 @@ bool isAcceptableRanges(double R, double V)
     const double side = primaryScreenHeight() * V;
     const double usableArea = side * (side * USABLE_AREA_SHARE);
     return usableArea > PI_ROUGH * R * R * PARTICLE_COUNT;
+}
+
+bool DiscsFit(const Demonstration &demonstration)
+{
+    switch (demonstration.fitCheck) {
+    case FitCheck::None:
+        return true;
+    case FitCheck::WholeVessel:
+        return discsStartApart(static_cast<std::size_t>(std::max(PARTICLE_COUNT, 0)),
+                               PARTICLE_RADIUS, primaryScreenHeight(),
+                               demonstration.fixedValue(Parameter::SmallVolume));
+    case FitCheck::Quiet:
+    case FitCheck::Traced:
+        break;
+    }
+    return isAcceptableRanges(PARTICLE_RADIUS, VOLUME_SIZE);
+}
+
+double StartingRadiusOnGrid(Ui::MolboxGUI *ui, const Demonstration &demonstration)
+{
+    // A hair below the largest, so that the radius as the simulation
+    // program reads it (six digits, then a float) still fits.
+    const double HAIR = 1e-4;
+    const double largest =
+        largestStartingRadius(static_cast<std::size_t>(std::max(PARTICLE_COUNT, 1)),
+                              primaryScreenHeight(),
+                              demonstration.fixedValue(Parameter::SmallVolume)) *
+        (1 - HAIR);
+    const SliderRange grid = GetActualRange(ui, CODE_RADIUS);
+    int position = doubleSliderToInt(largest, grid.min, grid.max, grid.count);
+    if (position > 0 && intSliderToDouble(position, grid.min, grid.max, grid.count) > largest)
+        --position;
+    return intSliderToDouble(std::max(position, 0), grid.min, grid.max, grid.count);
 }
 
 double getAcceptableRadius(Ui::MolboxGUI *, double, double V)

@@ -75,5 +75,15 @@ void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, const Demonstration &d
 // small volume of side V (fraction of the primary screen's height).
 bool isAcceptableRanges(double R, double V);
 
+// True when the discs fit on this screen as the demonstration's fit check
+// asks: into the small volume (isAcceptableRanges), or into the whole
+// vessel, apart (VesselFill.h); always without a fit check.
+bool DiscsFit(const Demonstration &demonstration);
+
+// The largest radius on the radius slider's grid at which PARTICLE_COUNT
+// discs start apart in the whole vessel of `demonstration` on this screen
+// (the slider's least where none does).
+double StartingRadiusOnGrid(Ui::MolboxGUI *ui, const Demonstration &demonstration);
+
 // Largest radius that fills a fifth of that area; R is not used.
 double getAcceptableRadius(Ui::MolboxGUI *ui, double R, double V);

@@ -44,10 +44,12 @@ struct Argument {
     const char* refusal;   // why a value failing `check` cannot be used, for the message
 };
 
-// Whether the launcher makes sure the discs fit into the small volume on this
-// screen before it starts the demonstration (lowering the radius if not), and
-// whether it writes the correction's steps on its debug output.
-enum class FitCheck { None, Quiet, Traced };
+// Whether the launcher makes sure the discs fit on this screen before it
+// starts the demonstration (lowering the radius if not): into the small
+// volume, where they start, writing the correction's steps on its debug
+// output or not; or into the whole vessel, where they start apart (see
+// VesselFill.h), which the simulation program checks too.
+enum class FitCheck { None, Quiet, Traced, WholeVessel };
 
 // A text in both languages of the programs.
 struct Texts {

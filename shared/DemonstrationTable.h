@@ -128,7 +128,7 @@ inline constexpr Demonstration demonstrations[] = {
      {"Распределение скоростей", "Speed distribution"},
      demonstrationTable::fillArguments(1000.0, 3.0, 5.0),
      3,
-     FitCheck::None,
+     FitCheck::WholeVessel,
      "./src/animation_part/statistics_mode4.dat",
      "./src/animation_part/gnuscript_mode4.txt",
      {{"Режим 4", "Mode 4"},

@@ -1,6 +1,7 @@
 #include "SimulationCommandLine.h"
 
 #include "Vessel.h"
+#include "VesselFill.h"
 
 namespace {
 
@@ -15,14 +16,25 @@ bool vesselIsFinite(float smallVolumeFraction, float holeFraction)
         .isFinite();
 }
 
+constexpr const char* vesselTooLarge = "makes the vessel too large for any screen";
+
 CommandLine refused(CommandLine result, const std::vector<std::string>& arguments,
-                    std::size_t position)
+                    std::size_t position, const char* why = vesselTooLarge)
 {
     result.action = CommandLine::Action::Error;
     result.demonstration = nullptr;
-    result.error =
-        unusableArgumentMessage(arguments, position, "makes the vessel too large for any screen");
+    result.error = unusableArgumentMessage(arguments, position, why);
     return result;
+}
+
+// Discs that fill the whole vessel: a radius at which they cannot start
+// apart even on the largest screen. (On the screen the program finds, it
+// checks again once it knows its height.)
+bool startApartSomewhere(const Demonstration& d, const ParameterValues& v)
+{
+    return d.fitCheck != FitCheck::WholeVessel ||
+           discsStartApart(v.particleCount, v.particleRadius, largestScreenSide,
+                           d.fixedValue(Parameter::SmallVolume));
 }
 
 }  // namespace
@@ -33,6 +45,9 @@ CommandLine parseSimulationCommandLine(const std::vector<std::string>& arguments
     if (result.action != CommandLine::Action::Run)
         return result;
     const Demonstration& d = *result.demonstration;
+    if (!startApartSomewhere(d, result.values))
+        return refused(result, arguments, argumentPosition(d, Parameter::Radius),
+                       "leaves the discs no room to start apart on any screen");
     const std::size_t smallVolume = argumentPosition(d, Parameter::SmallVolume);
     if (smallVolume == 0)
         return result;  // not in the vessel

@@ -10,10 +10,13 @@
 #include "PoissonAnimation.h"
 #include "SpeedAnimation.h"
 #include "TelegraphAnimation.h"
+#include "VesselFill.h"
 #include "WindowSystem.h"
 
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -60,10 +63,21 @@ int runTelegraphAnimation(const ParameterValues& p, Language language,
     return runAnimation(animation, lock);
 }
 
+// The speed demonstration's discs leave one another no room to start apart
+// on this screen: the largest radius that does.
+struct NoRoomToStartApart {
+    double largestRadius;
+};
+
 int runSpeedAnimation(const ParameterValues& p, Language language, const DemonstrationLock& lock)
 {
-    SpeedAnimation animation(primaryMonitor(), frameRate, p.particleCount, p.particleRadius,
-                             p.speed, language);
+    const MonitorArea monitor = primaryMonitor();
+    if (!discsStartApart(p.particleCount, p.particleRadius, monitor.height,
+                         speedVesselSmallVolume))
+        throw NoRoomToStartApart{
+            largestStartingRadius(p.particleCount, monitor.height, speedVesselSmallVolume)};
+    SpeedAnimation animation(monitor, frameRate, p.particleCount, p.particleRadius, p.speed,
+                             language);
     return runAnimation(animation, lock);
 }
 
@@ -134,6 +148,18 @@ int main(int argc, char* argv[])
                   << unusableArgumentMessage(arguments,
                                              particleNumberArgument(*commandLine.demonstration),
                                              "asks for more particles than fit in memory")
+                  << '\n';
+        return unusableArgumentStatus;
+    } catch (const NoRoomToStartApart& noRoom) {
+        std::ostringstream why;
+        why.imbue(std::locale::classic());
+        why << "leaves the discs no room to start apart on this screen (at most "
+            << std::fixed << std::setprecision(2) << noRoom.largestRadius << ")";
+        std::cerr << "Molsim_project: "
+                  << unusableArgumentMessage(
+                         arguments,
+                         argumentPosition(*commandLine.demonstration, Parameter::Radius),
+                         why.str())
                   << '\n';
         return unusableArgumentStatus;
     } catch (const std::bad_alloc&) {

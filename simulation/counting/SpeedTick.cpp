@@ -29,6 +29,7 @@ SpeedState speedState(const Vessel& vessel, const std::vector<Particle>& particl
                                   s.meanSquareSpeed / (perFrame * perFrame)) /
                      perFrame;
     s.agreementDistance = agreementDistance(s.particleCount);
+    s.tooFewToTest = s.particleCount < leastTestedSpeedCount;
     s.start = speedHistogram(speeds, s.speedMax, speedBinCount);
     s.now = s.start;
     s.distance = rayleighDistance(speeds);
@@ -41,9 +42,10 @@ bool speedTick(SpeedState& state, std::uint64_t frameCounter,
     const std::vector<double> speeds = speedsPerSecond(particles, state.frameRate);
     state.now = speedHistogram(speeds, state.speedMax, speedBinCount);
     state.distance = rayleighDistance(speeds);
-    // No discs, or discs that stand still, have no law to agree with.
-    const bool moving = state.particleCount > 0 && state.meanSquareSpeed > 0;
-    if (!moving || state.agreementTime || !(state.distance < state.agreementDistance))
+    // Too few discs cannot be told from the start's law; discs that stand
+    // still have no law to agree with.
+    const bool judged = !state.tooFewToTest && state.meanSquareSpeed > 0;
+    if (!judged || state.agreementTime || !(state.distance < state.agreementDistance))
         return false;
     state.agreementTime = animationTime(frameCounter, state.frameRate);
     return true;

@@ -39,6 +39,7 @@ struct SpeedState {
     double speedMax = 0;           // the histogram's end
     double meanFreeTime = 0;       // kinetic theory's, for these discs in this vessel
     double agreementDistance = 0;  // the 1 % critical value for these discs
+    bool tooFewToTest = false;     // fewer than leastTestedSpeedCount discs: no agreement time
     SpeedHistogram start;
     SpeedHistogram now;                  // at the latest counting tick
     double distance = 0;                 // from Maxwell's law, at the latest tick
@@ -51,8 +52,8 @@ SpeedState speedState(const Vessel& vessel, const std::vector<Particle>& particl
 
 // A counting tick: the speeds' histogram and their distance from Maxwell's
 // law; at the first tick whose distance is below the critical value, the
-// agreement time (never for no discs or discs that stand still). Returns
-// true at that tick.
+// agreement time (never for too few discs to test, or discs that stand
+// still). Returns true at that tick.
 bool speedTick(SpeedState& state, std::uint64_t frameCounter,
                const std::vector<Particle>& particles);
 

@@ -8,9 +8,11 @@ namespace {
 
 const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"},
                                  "Для графика нужна программа gnuplot",
-                                 "Среднее время свободного пробега: "};
+                                 "Среднее время свободного пробега: ",
+                                 "Мало частиц, чтобы проверить\nзакон Максвелла: нужно от "};
 const DemonstrationTexts english{Language::English, {"Back", "Pause"},
-                                 "The plot needs the gnuplot program", "Mean free time: "};
+                                 "The plot needs the gnuplot program", "Mean free time: ",
+                                 "Too few discs to test\nMaxwell's law: need "};
 
 const char* inLanguage(const Texts& texts, Language language)
 {

@@ -23,6 +23,9 @@ struct DemonstrationTexts {
     ButtonTexts buttons;
     std::string gnuplotMissing;  // in the plot area when no gnuplot is found
     std::string meanFreeTime;    // before the speed demonstration's mean free time
+    // In place of the speed demonstration's agreement caption when it has
+    // too few discs for the test, before the least count.
+    std::string tooFewDiscs;
 };
 
 const DemonstrationTexts& demonstrationTexts(Language language);

@@ -47,6 +47,13 @@ std::string meanFreeTimeText(double seconds, Language language)
     return text.str();
 }
 
+std::string agreementCaptionText(const SpeedState& speeds, Language language)
+{
+    if (!speeds.tooFewToTest)
+        return modeTexts(speedDemonstrationNumber, language).deviationCaption;
+    return demonstrationTexts(language).tooFewDiscs + std::to_string(leastTestedSpeedCount);
+}
+
 SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate,
                                std::size_t particleCount, float particleRadius,
                                float maxInitialSpeed, Language language)
@@ -69,7 +76,7 @@ SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate
       language(language_)
 {
     const WindowLayout& layout = window.layout;
-    setUpText(agreementCaption, window.texts.deviationCaption, layout.deviationCaption,
+    setUpText(agreementCaption, agreementCaptionText(speeds, language), layout.deviationCaption,
               layout.deviationCaptionCharacterSize, window.font);
     setUpText(agreementTime, "", layout.deviationTime, layout.deviationTimeCharacterSize,
               window.font);

@@ -71,6 +71,10 @@ private:
     void drawFrame(sf::RenderWindow& target);
 };
 
+// The caption of the agreement time: with too few discs for the test, the
+// words that say so and the least count instead.
+std::string agreementCaptionText(const SpeedState& speeds, Language language);
+
 // Where the mean free time's line stands: under the caption's two lines.
 sf::Vector2f meanFreeTimePosition(const WindowLayout& layout);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 std::vector<double> speedsOf(const std::vector<Particle>& particles)
@@ -48,13 +49,45 @@ double rayleighDistance(std::vector<double> speeds)
     return distance;
 }
 
+namespace {
+
+// sqrt(N) times the distance that Maxwell's speeds, judged against the law
+// with their own mean square, reach or exceed once in a hundred: the 99th
+// percentile of 10^6 samples of each N up to 300, of 3 x 10^5 beyond
+// (tests/physics/AgreementLevels.cpp; each within 0.003 to 0.005 at 95 %).
+struct LevelPoint {
+    double count;
+    double scaledDistance;
+};
+constexpr LevelPoint onePercentLevel[] = {
+    {2, 0.8887},   {3, 1.0404},   {4, 1.1147},   {5, 1.1452},    {7, 1.1810},
+    {10, 1.2063},  {15, 1.2298},  {20, 1.2394},  {30, 1.2517},   {50, 1.2641},
+    {70, 1.2698},  {100, 1.2748}, {150, 1.2785}, {200, 1.2800},  {300, 1.2828},
+    {500, 1.2841}, {700, 1.2885}, {1000, 1.2864}, {2000, 1.2935},
+};
+
+}  // namespace
+
 double agreementDistance(std::size_t speedCount)
 {
-    if (speedCount == 0)
+    const double n = static_cast<double>(speedCount);
+    const LevelPoint* first = std::begin(onePercentLevel);
+    const LevelPoint* last = std::end(onePercentLevel) - 1;
+    if (n < first->count)
         return std::numeric_limits<double>::infinity();
-    constexpr double onePercent = 1.628;  // sqrt(-ln(0.005) / 2)
-    const double root = std::sqrt(static_cast<double>(speedCount));
-    return onePercent / (root + 0.12 + 0.11 / root);
+    if (n >= last->count)
+        return last->scaledDistance / std::sqrt(n);
+    const LevelPoint* above = first;
+    while (above->count <= n)
+        ++above;
+    const LevelPoint* below = above - 1;
+    // Linear in 1 / sqrt N, in which the table is nearly straight.
+    const double x = 1 / std::sqrt(n);
+    const double x0 = 1 / std::sqrt(below->count), x1 = 1 / std::sqrt(above->count);
+    const double share = (x - x0) / (x1 - x0);
+    const double scaled =
+        below->scaledDistance + share * (above->scaledDistance - below->scaledDistance);
+    return scaled * x;
 }
 
 double fourthMomentRatio(const std::vector<double>& speeds)

@@ -28,10 +28,24 @@ double rayleighCdf(double speed, double meanSquareSpeed);
 // distribution function and F. 0 for no speeds, or when they all stand still.
 double rayleighDistance(std::vector<double> speeds);
 
-// The distance below which N speeds agree with the law at the 1 % level
-// (Stephens' form of the critical value, good from N = 5 on):
-// 1.628 / (sqrt N + 0.12 + 0.11 / sqrt N). Infinite for N = 0.
+// The distance below which N speeds agree with the law at the 1 % level:
+// Maxwell's speeds lie at or beyond it once in a hundred. The law's mean
+// square is the speeds' own, so the distance is that of v^2 from the
+// exponential law with the sample's own mean, which lies nearer than from a
+// law fixed in advance (at N = 1000, 1.29 / sqrt N against 1.63 / sqrt N).
+// From a table of sqrt(N) times it, measured by Monte Carlo from N = 2 to
+// 2000 (tests/physics/AgreementLevels.cpp, docs/physics.md), interpolated
+// linearly in 1 / sqrt N; beyond 2000 the table's last value. Infinite for
+// fewer than two speeds, whose distance is fixed (1 - 1/e for one).
 double agreementDistance(std::size_t speedCount);
+
+// The fewest discs for which the agreement test means something: it must
+// tell the start's square law from Maxwell's as surely as it accepts
+// Maxwell's, failing the start in 99 % of draws or more. With fewer discs
+// the start itself too often passes, and the window would report agreement
+// at once (from 135 discs on the start fails in 99.1 % of draws, at 130 in
+// 98.8 %; docs/physics.md, "The agreement test's level").
+inline constexpr std::size_t leastTestedSpeedCount = 135;
 
 // <v^4> / <v^2>^2: 2 for Maxwell's law, 1.4 for the start's components
 // uniform in [-v, v]. With N discs of fixed total energy the equilibrium

@@ -1,5 +1,7 @@
 #include "Vessel.h"
 
+#include "VesselFill.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,6 @@ const float invSqrt2 = 0.70710677f;
 const float fractionOfWidthForMargin = 0.01f;
 const float fractionOfHeightForMargin = 0.01f;
 const float fractionOfHeightForWall = 0.01f;
-const float fractionOfHeightForLargeSide = 0.8f;
 const float turnedDegrees = 315.0f;
 
 Wall makeWall(double x, double y, float width, float height, float rotation,
@@ -39,7 +40,7 @@ Vessel::Vessel(unsigned screenWidth, unsigned screenHeight, float smallVolumeFra
     smallVolumeSide = smallVolumeFraction * H;
     holeWidth = holeFraction * H;
     partitionPieceLength = (smallVolumeSide - holeWidth) / 2;
-    largeVolumeSide = fractionOfHeightForLargeSide * H;
+    largeVolumeSide = largeVolumeSideInHeights * H;
     largeWallLength = static_cast<float>(largeVolumeSide - smallVolumeSide / sqrt2);
 
     const double x0 = marginX, y0 = marginY, a = smallVolumeSide, t = wallThickness;

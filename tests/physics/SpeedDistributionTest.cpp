@@ -1,9 +1,15 @@
 #include "SpeedDistribution.h"
 
+#include "FirstSeed.h"
+#include "SpeedSamples.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,16 +76,87 @@ TEST(SpeedDistribution, NoSpeedsOrNoMotionIsNoDistance)
     EXPECT_EQ(meanSquare({}), 0);
 }
 
-TEST(SpeedDistribution, CriticalDistanceAtOnePercent)
+TEST(SpeedDistribution, CriticalDistanceFromTheMonteCarloTable)
 {
-    // Stephens: 1.628 / (sqrt N + 0.12 + 0.11 / sqrt N).
-    EXPECT_NEAR(agreementDistance(100), 1.628 / 10.131, 1e-9);
-    EXPECT_NEAR(agreementDistance(1000), 0.0513, 1e-4);
+    // The table's own points, and between two of them a value between theirs.
+    EXPECT_NEAR(agreementDistance(5), 1.1452 / std::sqrt(5.0), 1e-12);
+    EXPECT_NEAR(agreementDistance(1000), 1.2864 / std::sqrt(1000.0), 1e-12);
+    const double scaled60 = agreementDistance(60) * std::sqrt(60.0);
+    EXPECT_GT(scaled60, 1.2641);
+    EXPECT_LT(scaled60, 1.2698);
+    // Beyond the table, its last value; below two speeds, no level at all.
+    EXPECT_NEAR(agreementDistance(8000), 1.2935 / std::sqrt(8000.0), 1e-12);
+    EXPECT_EQ(agreementDistance(1), std::numeric_limits<double>::infinity());
     EXPECT_EQ(agreementDistance(0), std::numeric_limits<double>::infinity());
-    // The start's law can be told from Maxwell's from about 140 discs on.
-    EXPECT_GT(agreementDistance(130), 0.1385);
-    EXPECT_LT(agreementDistance(150), 0.1385);
+    // Narrower with every disc more, from 2 to well beyond the table.
+    for (std::size_t n = 2; n < 5000; ++n)
+        ASSERT_LT(agreementDistance(n + 1), agreementDistance(n)) << n;
 }
+
+TEST(SpeedDistribution, TooFewDiscsCannotTellTheStartFromMaxwellsLaw)
+{
+    // The start's law lies 0.1385 from Maxwell's: far beyond the critical
+    // distance from the least tested count on, within it for a few discs.
+    EXPECT_LT(agreementDistance(leastTestedSpeedCount), 0.1385 * 0.8);
+    EXPECT_GT(agreementDistance(30), 0.1385 * 1.5);
+}
+
+// The agreement test runs at the level it names. Samples of N relaxed speeds
+// are judged by the program's own check; the share of them that the check
+// rejects (distance at or beyond agreementDistance) must be 1 %. Budget,
+// written before the run: 4 standard deviations of the share, from the
+// binomial error of the samples, sqrt(0.01 * 0.99 / M), and the table's own
+// error, the binomial error of the 3 x 10^5 Monte Carlo samples behind each
+// of its points, 0.018 % (with M = 20 000, 4 x 0.073 % = 0.29 %; a share
+// outside falsely once in 16 000 for each row). Rows: Maxwell's law at the
+// least tested count, between two of the table's points and at a point of
+// it, and a gas of fixed energy, whose speeds are the relaxed vessel's.
+struct LevelCase {
+    const char* name;
+    std::size_t count;
+    bool fixedEnergy;
+    std::uint32_t seed;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.name; }
+
+class AgreementLevel : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(AgreementLevel, RelaxedSpeedsFailTheCheckOnceInAHundred)
+{
+#ifdef MOLBOX_SANITIZED_BUILD
+    constexpr int samples = 4000;
+#else
+    constexpr int samples = 20000;
+#endif
+    const LevelCase& c = GetParam();
+    std::mt19937_64 engine(movedSeed(c.seed));
+    const double critical = agreementDistance(c.count);
+    int rejected = 0;
+    for (int i = 0; i < samples; ++i) {
+        const std::vector<double> speeds =
+            c.fixedEnergy ? fixedEnergySpeeds(c.count, engine) : maxwellSpeeds(c.count, engine);
+        rejected += !(rayleighDistance(speeds) < critical);
+    }
+    const double level = 0.01;
+    const double tableError = std::sqrt(level * (1 - level) / 3e5);
+    const double sampleError = std::sqrt(level * (1 - level) / samples);
+    const double budget = 4 * std::hypot(sampleError, tableError);
+    const double share = double(rejected) / samples;
+    RecordProperty("rejected_share", std::to_string(share));
+    RecordProperty("budget", std::to_string(budget));
+    EXPECT_NEAR(share, level, budget) << rejected << " of " << samples << " rejected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AgreementLevel,
+                         testing::Values(LevelCase{"MaxwellAtTheLeastTestedCount",
+                                                   leastTestedSpeedCount, false, 1},
+                                         LevelCase{"MaxwellBetweenTablePoints", 400, false, 2},
+                                         LevelCase{"MaxwellFewDiscs", 12, false, 3},
+                                         LevelCase{"FixedEnergy", 70, true, 4}),
+                         [](const testing::TestParamInfo<LevelCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SpeedDistribution, EquilibriumFourthMomentOfAFixedEnergy)
 {
