@@ -71,7 +71,7 @@ void CorrectRadius(Ui::MolboxGUI *ui, const Demonstration &demonstration)
 {
     const bool traced = demonstration.fitCheck == FitCheck::Traced;
     PARTICLE_RADIUS = demonstration.fitCheck == FitCheck::WholeVessel
-                          ? StartingRadiusOnGrid(ui, demonstration)
+                          ? StartingRadiusOnGrid(demonstration)
                           : getAcceptableRadius(ui, PARTICLE_RADIUS, VOLUME_SIZE);
     if (traced)
         qDebug() << "Got " << PARTICLE_RADIUS;

@@ -268,7 +268,7 @@ bool DiscsFit(const Demonstration &demonstration)
     return isAcceptableRanges(PARTICLE_RADIUS, VOLUME_SIZE);
 }
 
-double StartingRadiusOnGrid(Ui::MolboxGUI *ui, const Demonstration &demonstration)
+double StartingRadiusOnGrid(const Demonstration &demonstration)
 {
     // A hair below the largest, so that the radius as the simulation
     // program reads it (six digits, then a float) still fits.
@@ -278,8 +278,9 @@ double StartingRadiusOnGrid(Ui::MolboxGUI *ui, const Demonstration &demonstratio
                               primaryScreenHeight(),
                               demonstration.fixedValue(Parameter::SmallVolume)) *
         (1 - HAIR);
-    const SliderRange grid = GetActualRange(ui, CODE_RADIUS);
-    int position = doubleSliderToInt(largest, grid.min, grid.max, grid.count);
+    const SliderRange grid = demonstration.argumentFor(Parameter::Radius)->range;
+    int position = std::min(doubleSliderToInt(largest, grid.min, grid.max, grid.count),
+                            grid.count - 1);
     if (position > 0 && intSliderToDouble(position, grid.min, grid.max, grid.count) > largest)
         --position;
     return intSliderToDouble(std::max(position, 0), grid.min, grid.max, grid.count);

@@ -80,10 +80,10 @@ bool isAcceptableRanges(double R, double V);
 // vessel, apart (VesselFill.h); always without a fit check.
 bool DiscsFit(const Demonstration &demonstration);
 
-// The largest radius on the radius slider's grid at which PARTICLE_COUNT
-// discs start apart in the whole vessel of `demonstration` on this screen
-// (the slider's least where none does).
-double StartingRadiusOnGrid(Ui::MolboxGUI *ui, const Demonstration &demonstration);
+// The largest radius on the demonstration's radius slider at which
+// PARTICLE_COUNT discs start apart in its whole vessel on this screen (the
+// slider's least where none does).
+double StartingRadiusOnGrid(const Demonstration &demonstration);
 
 // Largest radius that fills a fifth of that area; R is not used.
 double getAcceptableRadius(Ui::MolboxGUI *ui, double R, double V);

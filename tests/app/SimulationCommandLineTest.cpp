@@ -62,6 +62,37 @@ INSTANTIATE_TEST_SUITE_P(
                        ""}),
     caseName<VesselSizeCase>);
 
+// The speed demonstration's discs fill the whole vessel: a radius at which
+// they cannot start apart even on the largest screen (16384 pixels high,
+// where 1000 discs may have a radius up to 162) is refused, naming it.
+class SimulationCommandLineStartApart : public testing::TestWithParam<VesselSizeCase> {};
+
+TEST_P(SimulationCommandLineStartApart, RefusesDiscsThatCannotStartApartOnAnyScreen)
+{
+    const CommandLine cl = parse(GetParam().args);
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(cl.action, Action::Run) << cl.error;
+    } else {
+        ASSERT_EQ(cl.action, Action::Error);
+        EXPECT_EQ(cl.error, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SimulationCommandLineStartApart,
+    testing::Values(
+        VesselSizeCase{"radius 163 for 1000 discs", {"4", "1000", "163", "5"},
+                       "argument 3 (\"163\") leaves the discs no room to start apart on any "
+                       "screen"},
+        VesselSizeCase{"radius 162 for 1000 discs", {"4", "1000", "162", "5"}, ""},
+        VesselSizeCase{"a hundred million discs of radius 1", {"4", "100000000", "1", "5"},
+                       "argument 3 (\"1\") leaves the discs no room to start apart on any "
+                       "screen"},
+        VesselSizeCase{"the decay's discs start in the small volume", {"1", "1000", "163", "5", "0.2", "0.05"},
+                       ""},
+        VesselSizeCase{"no discs", {"4", "0", "1e30", "5"}, ""}),
+    caseName<VesselSizeCase>);
+
 TEST(SimulationCommandLine, TheTelegraphHasNoVesselToCheck)
 {
     const CommandLine cl = parse({"2", "25", "20", "3.4e38"});

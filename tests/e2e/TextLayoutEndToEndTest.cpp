@@ -37,6 +37,7 @@ struct Row {
     // Result lines that appear after the first plot, each its own line:
     // the time and the fitted constant, or the agreement time.
     int laterLines;
+    const char* variant = "";  // after the mode in the row's name
 };
 
 std::string describe(const Box& b)
@@ -462,12 +463,15 @@ const std::vector<Row> rows = {
     {"en", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
     {"ru", 4, {"4", "1000", "3", "5"}, 1},
     {"en", 4, {"4", "1000", "3", "5"}, 1},
+    // One disc: too few to test, said at once in place of the caption.
+    {"ru", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},
+    {"en", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TextLayout, testing::ValuesIn(rows),
                          [](const testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.language) + "_Mode" +
-                                    std::to_string(info.param.mode);
+                                    std::to_string(info.param.mode) + info.param.variant;
                          });
 
 }  // namespace

@@ -121,6 +121,18 @@ TEST_F(Runner, TelegraphDwellTimesAndTheirHistogram)
     EXPECT_TRUE(isPng(out / "dwell.png"));
 }
 
+// Too few discs for the agreement test: the runner says so, as the window
+// does, instead of a time.
+TEST_F(Runner, TooFewDiscsForTheAgreementTest)
+{
+    const Finished f = run({"--runs", "2", "--seconds", "2", "--out", (dir / "few").string(), "4",
+                            "20", "3", "5"});
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_NE(f.out.find("too few discs to test (the window says so; 135 or more needed)"),
+              std::string::npos)
+        << f.out;
+}
+
 struct RefusedCase {
     const char* name;
     std::vector<std::string> args;

@@ -233,7 +233,7 @@ void TestLaunch::defaultsOnFullHdScreen_data()
     QTest::newRow("decay") << 1 << "1 1000 3 5 0.233333 0.04998";
     QTest::newRow("telegraph") << 2 << "2 25 20 0.39976";
     QTest::newRow("arrivals") << 3 << "3 1000 6 5 0.5 0.04998";
-    // The speeds fill the whole vessel: no small volume to fit, no radius check.
+    // The speeds fill the whole vessel, where the default discs fit.
     QTest::newRow("speeds") << 4 << "4 1000 3 5";
 }
 
@@ -260,12 +260,18 @@ void TestLaunch::radiusCorrectedOnSmallScreen_data()
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QStringList>("traces");
+    QTest::addColumn<int>("startPosition");  // of the radius slider; -1: the mode's default
     QTest::newRow("decay") << 1 << 13 << "2.18182" << "1 1000 2.18182 5 0.233333 0.04998"
                            << QStringList{"WIDTH 768", "Got 2.19474", "Got after 2.19474",
                                           "Pos slider 13 2.18182", "Changed to 2.18182",
-                                          "After 2.18182", "After all 2.18182"};
+                                          "After 2.18182", "After all 2.18182"}
+                           << -1;
     QTest::newRow("arrivals") << 3 << 41 << "4.72727" << "3 1000 4.72727 5 0.5 0.04998"
-                              << QStringList{"WIDTH 768"};
+                              << QStringList{"WIDTH 768"} << -1;
+    // The speeds fill the whole vessel: radius 10 leaves 1000 discs no room
+    // to start apart on this screen; 7.55 is the grid's largest that does.
+    QTest::newRow("speeds, largest radius") << 4 << 72 << "7.54545" << "4 1000 7.54545 5"
+                                            << QStringList{} << 99;
 }
 
 void TestLaunch::radiusCorrectedOnSmallScreen()
@@ -277,9 +283,12 @@ void TestLaunch::radiusCorrectedOnSmallScreen()
     QFETCH(QString, radius);
     QFETCH(QString, arguments);
     QFETCH(QStringList, traces);
+    QFETCH(int, startPosition);
 
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     window->chooseMode(mode);
+    if (startPosition >= 0)
+        window->child<QSlider>("ParticleRadiusSlider")->setValue(startPosition);
     traceLines.clear();
     launch();
     QTRY_COMPARE(calls(), QStringList{arguments});

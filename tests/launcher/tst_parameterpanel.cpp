@@ -78,6 +78,8 @@ private slots:
     void sliderBeforeAnyModeUsesDecayRanges();
     void acceptableRadiusOnScreen_data();
     void acceptableRadiusOnScreen();
+    void speedDiscsStartApartOnScreen_data();
+    void speedDiscsStartApartOnScreen();
     void choosingKeepsPlaces_data();
     void choosingKeepsPlaces();
 
@@ -416,6 +418,52 @@ void TestParameterPanel::acceptableRadiusOnScreen()
     QCOMPARE(isAcceptableRanges(radius, volume), acceptable);
     const double result = getAcceptableRadius(nullptr, radius, volume);
     QVERIFY2(std::abs(result - correctedRadius) < 1e-4, qPrintable(QString::number(result, 'g', 9)));
+}
+
+// The speed demonstration's discs fill the whole vessel, (0.8 H)^2 less
+// (0.3 H)^2 / 4, and may cover half of it: 1000 discs up to radius 10.71 on
+// a screen 1080 high, 7.61 on 768, 5.95 on 600. A corrected radius is the
+// largest of the slider's grid (steps of 1/11) below that.
+void TestParameterPanel::speedDiscsStartApartOnScreen_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<double>("gridRadius");
+    switch (QGuiApplication::primaryScreen()->geometry().height()) {
+    case 1080:
+        QTest::newRow("1080 largest radius") << 1000 << 10.0 << true << 10.0;
+        QTest::newRow("1080 three thousand discs") << 3000 << 6.18182 << false << 6.09091;
+        break;
+    case 768:
+        QTest::newRow("768 defaults") << 1000 << 3.0 << true << 7.54545;
+        QTest::newRow("768 largest radius") << 1000 << 10.0 << false << 7.54545;
+        QTest::newRow("768 next grid radius up") << 1000 << 7.63636 << false << 7.54545;
+        QTest::newRow("768 corrected radius") << 1000 << 7.54545 << true << 7.54545;
+        break;
+    case 600:
+        QTest::newRow("600 largest radius") << 1000 << 10.0 << false << 5.90909;
+        QTest::newRow("600 one disc") << 1 << 10.0 << true << 10.0;
+        break;
+    default:
+        QSKIP("no worked example for this screen height; run on 1080, 768 or 600");
+    }
+}
+
+void TestParameterPanel::speedDiscsStartApartOnScreen()
+{
+    QFETCH(int, count);
+    QFETCH(double, radius);
+    QFETCH(bool, fits);
+    QFETCH(double, gridRadius);
+
+    const Demonstration &speeds = demonstrations[3];
+    QCOMPARE(speeds.fitCheck, FitCheck::WholeVessel);
+    PARTICLE_COUNT = count;
+    PARTICLE_RADIUS = radius;
+    QCOMPARE(DiscsFit(speeds), fits);
+    const double result = StartingRadiusOnGrid(speeds);
+    QVERIFY2(std::abs(result - gridRadius) < 1e-4, qPrintable(QString::number(result, 'g', 9)));
 }
 
 void TestParameterPanel::choosingKeepsPlaces_data()

@@ -94,6 +94,13 @@ TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
               "Время, после которого скорости\nподчиняются закону Максвелла: ");
     EXPECT_EQ(meanFreeTimeText(0.6125, Language::Russian),
               "Среднее время свободного пробега: 0.61 секунд");
+    SpeedState few;
+    few.tooFewToTest = true;
+    EXPECT_EQ(agreementCaptionText(few, Language::Russian),
+              "Мало частиц, чтобы проверить\nзакон Максвелла: нужно от 135");
+    EXPECT_EQ(agreementCaptionText(few, Language::English),
+              "Too few discs to test\nMaxwell's law: need 135");
+    EXPECT_EQ(agreementCaptionText(SpeedState{}, Language::Russian), speed.deviationCaption);
     // No discs, or discs that stand still, have no mean free time to show.
     EXPECT_EQ(meanFreeTimeText(std::numeric_limits<double>::infinity(), Language::Russian), "");
 }
@@ -108,6 +115,7 @@ struct FitCase {
     int mode;
     Screen screen;
     float smallVolumeFraction;  // modes 1 and 3: where the plot stands
+    bool fewDiscs = false;      // mode 4: too few discs to test, said in the caption
 
     // The command line of such a run; the other values play no part in the layout.
     std::vector<std::string> arguments() const
@@ -131,7 +139,8 @@ std::string caseName(const testing::TestParamInfo<FitCase>& info)
     const FitCase& c = info.param;
     return "Mode" + std::to_string(c.mode) + "_" + std::to_string(c.screen.width) + "x" +
            std::to_string(c.screen.height) + "_volume" +
-           std::to_string(static_cast<int>(c.smallVolumeFraction * 10));
+           std::to_string(static_cast<int>(c.smallVolumeFraction * 10)) +
+           (c.fewDiscs ? "_fewDiscs" : "");
 }
 
 class TextsFit : public testing::TestWithParam<FitCase> {
@@ -162,8 +171,14 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
         c.mode == SpeedAnimation::demonstrationNumber
             ? meanFreeTimeText(longestMeanFreeTime, Language::English)
             : "";
+    ModeTexts texts = textsOfMode(en, c.mode);
+    if (c.fewDiscs) {
+        SpeedState few;
+        few.tooFewToTest = true;
+        texts.deviationCaption = agreementCaptionText(few, Language::English);
+    }
     for (const PlacedText& text :
-         placedTexts(layoutOfRun(c.arguments(), screen), textsOfMode(en, c.mode), en.buttons,
+         placedTexts(layoutOfRun(c.arguments(), screen), texts, en.buttons,
                      deviationTimeText(longestDeviationTime, Language::English), font, screen,
                      meanFreeTime, widestFittedConstant(c.mode, Language::English))) {
         EXPECT_GT(text.bounds.width, 0.0f) << text.name << " is drawn";
@@ -189,6 +204,7 @@ std::vector<FitCase> fitCases()
         }
         cases.push_back({2, screen, 0.0f});
         cases.push_back({4, screen, 0.0f});
+        cases.push_back({4, screen, 0.0f, true});
     }
     return cases;
 }

@@ -23,13 +23,13 @@ std::vector<Particle> discs(const std::vector<sf::Vector2f>& velocities)
     return particles;
 }
 
-// 1000 discs whose speeds are Maxwell's quantiles, in all directions.
-std::vector<sf::Vector2f> maxwellVelocities()
+// `count` discs whose speeds are Maxwell's quantiles, in all directions.
+std::vector<sf::Vector2f> maxwellVelocities(int count = 1000)
 {
     std::vector<sf::Vector2f> v;
     const double meanSquare = 2.0;
-    for (int i = 0; i < 1000; ++i) {
-        const double speed = std::sqrt(-meanSquare * std::log(1 - (i + 0.5) / 1000));
+    for (int i = 0; i < count; ++i) {
+        const double speed = std::sqrt(-meanSquare * std::log(1 - (i + 0.5) / count));
         const double angle = 2.399963 * i;  // the golden angle
         v.push_back({static_cast<float>(speed * std::cos(angle)),
                      static_cast<float>(speed * std::sin(angle))});
@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
     Gases, SpeedTickTable,
     testing::Values(TickCase{"Maxwell", maxwellVelocities(), true},
                     TickCase{"SquareStart", squareVelocities(), false},
+                    // Maxwell's law itself, but too few discs to tell it
+                    // from the start's: no agreement time.
+                    TickCase{"TooFewDiscs", maxwellVelocities(leastTestedSpeedCount - 1), false},
+                    TickCase{"LeastTestedCount", maxwellVelocities(leastTestedSpeedCount), true},
+                    TickCase{"OneDisc", {{3, 4}}, false},
                     TickCase{"NoDiscs", {}, false},
                     TickCase{"StandingStill", std::vector<sf::Vector2f>(500, {0, 0}), false}),
     [](const testing::TestParamInfo<TickCase>& info) { return info.param.name; });
@@ -90,6 +95,8 @@ TEST(SpeedTick, TheStartSetsTheUnitsTheRangeAndTheMeanFreeTime)
     ASSERT_EQ(s.start.density.size(), speedBinCount);
     EXPECT_EQ(s.now.density, s.start.density);
     EXPECT_DOUBLE_EQ(s.agreementDistance, agreementDistance(2));
+    EXPECT_TRUE(s.tooFewToTest);
+    EXPECT_FALSE(speedState(vessel, discs(maxwellVelocities()), 3.0f, frameRate).tooFewToTest);
     // In frames, kinetic theory's for the vessel's room; here in seconds.
     EXPECT_DOUBLE_EQ(s.meanFreeTime,
                      meanFreeTime(2, vesselFillArea(vessel, 3.0), 3.0, meanSquare / 900) / 30);
