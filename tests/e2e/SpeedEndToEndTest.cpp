@@ -123,4 +123,19 @@ TEST_F(SpeedEndToEnd, TheSpeedsReachMaxwellsLawAndTheWindowSaysWhen)
     EXPECT_NE(text.find("set xrange[0:"), std::string::npos) << text;
 }
 
+// The discs fill the whole vessel, which on this screen (1080 high) lets
+// 1000 discs start apart up to radius 10.71: radius 20 is refused once the
+// program knows the screen, in one line naming the radius, with no window.
+TEST(SpeedCommandLine, DiscsThatCannotStartApartOnThisScreenAreRefused)
+{
+    const RuntimeCopy runtime;
+    Process sim(runtime.dir(), simulationProgram, {"4", "1000", "20", "5"});
+    constexpr int unusableArgumentStatus = 2;
+    EXPECT_EQ(sim.waitForExit(30s), unusableArgumentStatus);
+    EXPECT_EQ(sim.standardError(),
+              "Molsim_project: argument 3 (\"20\") leaves the discs no room to start apart on "
+              "this screen (at most 10.71)\n");
+    EXPECT_FALSE(windowExists("Molsim_project"));
+}
+
 }  // namespace
