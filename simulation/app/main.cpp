@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
-#include <sstream>
 #include <new>
+#include <sstream>
 #include <system_error>
 #include <thread>
 

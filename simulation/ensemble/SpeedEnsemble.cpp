@@ -30,12 +30,13 @@ void reportSpeedEnsemble(const EnsembleOptions& o, const ParameterValues& p,
     const std::string neverAgree = std::to_string(runs.size() - agreements.size()) + " of " +
                                    std::to_string(runs.size()) + " runs never agree";
     const MeanAndSpread agreement = meanAndSpread(agreements);
-    const std::string tooFew = "too few discs to test (the window says so; " +
-                               std::to_string(leastTestedSpeedCount) + " or more needed)";
-    row("time at which the window finds Maxwell's law (KS, 1 %)",
-        p.particleCount < leastTestedSpeedCount ? tooFew
-        : agreements.empty()                    ? neverAgree
-                           : meanSd(agreement, 2) + " s (" + neverAgree + ")");
+    std::string agreementText = neverAgree;
+    if (p.particleCount < leastTestedSpeedCount)
+        agreementText = "too few discs to test (the window says so; " +
+                        std::to_string(leastTestedSpeedCount) + " or more needed)";
+    else if (!agreements.empty())
+        agreementText = meanSd(agreement, 2) + " s (" + neverAgree + ")";
+    row("time at which the window finds Maxwell's law (KS, 1 %)", agreementText);
     row("relaxation time of <v^4>/<v^2>^2 (1/e), ensemble mean",
         relaxation.time < 0 ? "not reached"
                             : withError(relaxation.time, relaxation.standardError, 3) + " s");
