@@ -6,6 +6,7 @@
 #include "parameterpanel.h"
 #include "startedrun.h"
 #include "ui_molboxgui.h"
+#include "workingfolder.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -104,7 +105,8 @@ void CorrectRadius(Ui::MolboxGUI *ui, const Demonstration &demonstration)
 bool StartSimulation(const QStringList &args, const QString &language)
 {
     QProcess process;
-    process.setProgram(SimulationProgram());
+    process.setProgram(SimulationProgramPath());
+    process.setWorkingDirectory(DemonstrationFolder());
     process.setArguments(args);
     process.setProcessEnvironment(SimulationEnvironment(language));
     qint64 pid = 0;
@@ -120,16 +122,16 @@ bool StartSimulation(const QStringList &args, const QString &language)
 
 bool FolderFreeForDemonstration()
 {
-    if (demonstrationRunning())
+    if (demonstrationRunning(DemonstrationLockPath()))
         return false;
-    if (!demonstrationFilesInUse())
+    if (!demonstrationFilesInUse(DemonstrationLockPath()))
         return true;
     const int POLL_INTERVAL_MS = 20;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QDeadlineTimer deadline(ENDING_DEMONSTRATION_LIMIT_MS);
     bool free = false;
-    while (!demonstrationRunning() && !deadline.hasExpired()) {
-        if (!demonstrationFilesInUse()) {
+    while (!demonstrationRunning(DemonstrationLockPath()) && !deadline.hasExpired()) {
+        if (!demonstrationFilesInUse(DemonstrationLockPath())) {
             free = true;
             break;
         }

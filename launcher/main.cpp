@@ -1,6 +1,9 @@
 #include "molboxgui.h"
 
+#include "workingfolder.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -41,6 +44,20 @@ void UseCarriedFontWhereTheSystemsIsMissing()
         QApplication::setFont(font);
     }
 }
+
+// The launcher reads its pictures, and starts the simulation program, from
+// its own run-time folder, whatever folder a shortcut starts it in. Where
+// that folder cannot be written (an install for every user of the machine
+// under Program Files), each user's demonstrations run in a folder of their
+// own; where neither can be written, they run where the launcher is, as
+// before, and the programs say what they cannot write.
+void ChooseWhereDemonstrationsRun()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const QString folder = ChooseDemonstrationFolder(QDir::currentPath(), UserFolder());
+    if (!folder.isEmpty())
+        SetDemonstrationFolder(folder);
+}
 #endif
 
 } // namespace
@@ -49,6 +66,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
 #ifdef _WIN32
+    ChooseWhereDemonstrationsRun();
     UseCarriedFontWhereTheSystemsIsMissing();
 #endif
     MolboxGUI window;

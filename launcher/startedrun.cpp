@@ -2,6 +2,7 @@
 
 #include "DemonstrationLock.h"
 #include "processruns.h"
+#include "workingfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,20 +23,20 @@ StartedRun LAST_STARTED_RUN;
 void NoteStartedRun(qint64 pid)
 {
     LAST_STARTED_RUN.pid = pid;
-    LAST_STARTED_RUN.folder = QDir::currentPath();
+    LAST_STARTED_RUN.folder = DemonstrationFolder();
     LAST_STARTED_RUN.since.start();
 }
 
 bool StartingDemonstration()
 {
     const StartedRun &run = LAST_STARTED_RUN;
-    if (!run.since.isValid() || run.folder != QDir::currentPath())
+    if (!run.since.isValid() || run.folder != DemonstrationFolder())
         return false;
     if (run.since.elapsed() < QApplication::doubleClickInterval())
         return true;
     // Once it holds the lock (its window is coming up, open, or has closed
     // and it is ending) it has started.
-    if (run.since.elapsed() > STARTING_LIMIT_MS || demonstrationFilesInUse())
+    if (run.since.elapsed() > STARTING_LIMIT_MS || demonstrationFilesInUse(DemonstrationLockPath()))
         return false;
     return ProcessRuns(run.pid);
 }

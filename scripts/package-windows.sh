@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Makes the Windows package out/molbox_<version>_windows_x64.zip: the
-# programs cross-built in Release with the dependency cache of
-# scripts/windows-deps.sh (build-windows-package/ of the checkout), laid out
-# as they run, with Molbox.exe at the root of the zip, and a short README in
-# Russian and English. With --gnuplot DIR the Windows gnuplot folder DIR
-# (the one holding bin\gnuplot.exe) goes into src\animation_part\gnuplot.
+# Makes the Windows packages out/molbox_<version>_windows_x64.zip and
+# out/molbox_<version>_windows_x64.msi: the programs cross-built in Release
+# with the dependency cache of scripts/windows-deps.sh
+# (build-windows-package/ of the checkout), laid out as they run, with
+# Molbox.exe at the root, a short README in Russian and English, and the
+# licences of what the programs carry (licences\). The zip runs where it is
+# unpacked; the Windows Installer package installs the same files for every
+# user of the machine into %ProgramFiles%\Molbox, with a Start-menu entry.
+# With --gnuplot DIR the Windows gnuplot folder DIR (the one holding
+# bin\gnuplot.exe) goes into src\animation_part\gnuplot.
 #
 #   bash scripts/package-windows.sh [--gnuplot DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/lib/windows-build.sh"
+. "$root/scripts/lib/windows-licences.sh"
+. "$root/scripts/lib/windows-msi.sh"
 
 gnuplot=""
 while [ $# -gt 0 ]; do
@@ -29,12 +35,14 @@ windows_cache_or_exit 1
 build="${MOLBOX_WINDOWS_PACKAGE_DIR:-$root/build-windows-package}"
 version=$(sed -n 's/^project(Molbox VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 zip_file="$root/out/molbox_${version}_windows_x64.zip"
+msi_file="$root/out/molbox_${version}_windows_x64.msi"
 
 windows_build "$build" OFF
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cmake --install "$build" --prefix "$stage" >/dev/null --strip
 cp "$root/packaging/windows-readme.txt" "$stage/README.txt"
+gather_licences "$stage"
 if [ -n "$gnuplot" ]; then
   cp -r "$gnuplot" "$stage/src/animation_part/gnuplot"
 fi
@@ -54,6 +62,8 @@ done
 mkdir -p "$root/out"
 rm -f "$zip_file"
 # Windows' line ends in the texts a user opens with Notepad.
-sed -i 's/\r\?$/\r/' "$stage/README.txt" "$stage/src/animation_part/arial-licence.txt"
+sed -i 's/\r\?$/\r/' "$stage/README.txt" "$stage/src/animation_part/arial-licence.txt" "$stage"/licences/*
 (cd "$stage" && zip -q -r -X -9 "$zip_file" .)
 echo "Made ${zip_file#"$root/"} ($(du -h "$zip_file" | cut -f1))"
+make_msi "$stage" "$version" "$msi_file"
+echo "Made ${msi_file#"$root/"} ($(du -h "$msi_file" | cut -f1))"

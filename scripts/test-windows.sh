@@ -72,3 +72,7 @@ say "the programs end to end under Wine (screenshots in $build/screenshots)"
 rm -rf "$build/screenshots"
 mkdir -p "$build/screenshots"
 MOLBOX_WINE_SCREENSHOTS="$build/screenshots" timeout 900 "$host/tests/wine/WineEndToEndTest" --gtest_brief=1
+
+say "the Windows Installer package, installed by two ordinary accounts"
+MOLBOX_WINE_SCREENSHOTS="$build/screenshots" timeout 1200 \
+  "$root/tests/wine/installer_test.sh" "$build" "$host" "$wine_template"

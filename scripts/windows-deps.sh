@@ -35,6 +35,7 @@ host_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev
   xvfb x11-utils xdotool imagemagick fonts-liberation
+  wixl msitools
 )
 
 install_host_packages() {

@@ -58,6 +58,20 @@ std::string inInstallerFolder()
     return (folder / installerFolderProgram).u8string();
 }
 
+// gnuplot.exe in the run-time folder this program is installed in (the
+// folder above its Service folder): the demonstrations of a per-machine
+// install run in each user's own folder, while a gnuplot put beside Molbox
+// stays where it was installed.
+std::string besideTheInstalledProgram()
+{
+    wchar_t program[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return std::string();
+    const fs::path runTimeFolder = fs::path(program).parent_path().parent_path();
+    return (runTimeFolder / fs::u8path(gnuplotProgramPath).relative_path()).lexically_normal().u8string();
+}
+
 // A command-line argument in double quotes (the paths here hold no quotes).
 std::wstring inQuotes(const std::string& argument) { return L"\"" + widened(argument) + L"\""; }
 
@@ -70,6 +84,12 @@ GnuplotLocation locateGnuplot()
         location.placesLookedAt.push_back(candidate);
         if (location.program.empty() && isFile(candidate))
             location.program = candidate;
+    }
+    const std::string beside = besideTheInstalledProgram();
+    if (!beside.empty()) {
+        location.placesLookedAt.push_back(beside);
+        if (location.program.empty() && isFile(beside))
+            location.program = beside;
     }
     location.placesLookedAt.push_back("gnuplot.exe on PATH");
     if (location.program.empty())

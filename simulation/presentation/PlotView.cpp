@@ -96,10 +96,19 @@ void PlotView::bind(const sf::Texture& texture)
 void PlotView::showNote(const std::string& text, const sf::Font& font)
 {
     const sf::Vector2f area = plotArea.getSize();
-    const unsigned size = static_cast<unsigned>(area.y * noteHeightShare);
-    const sf::Vector2f position = plotArea.getPosition() +
-                                  sf::Vector2f(area.x * noteMarginShare, (area.y - size) / 2.0f);
-    setUpText(note, text, position, size, font);
+    unsigned size = static_cast<unsigned>(area.y * noteHeightShare);
+    setUpText(note, text, plotArea.getPosition(), size, font);
+    // Its lines keep the margins: a smaller size where the longest is too wide.
+    const float room = area.x * (1.0f - 2.0f * noteMarginShare);
+    const float width = note.getLocalBounds().width;
+    if (width > room && width > 0.0f) {
+        size = static_cast<unsigned>(std::floor(size * room / width));
+        note.setCharacterSize(size);
+    }
+    // Its lines stand in the middle of the area's height, from its left margin.
+    const sf::FloatRect lines = note.getLocalBounds();
+    note.setPosition(std::round(plotArea.getPosition().x + area.x * noteMarginShare - lines.left),
+                     std::round(plotArea.getPosition().y + (area.y - lines.height) / 2.0f - lines.top));
 }
 
 void PlotView::drawLabels(sf::RenderWindow& window) const

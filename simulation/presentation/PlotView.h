@@ -30,7 +30,7 @@ struct PlotView {
     sf::Text timeAxisLabel;
     sf::Text countAxisLabel;
     sf::Text plotTitle;
-    sf::Text note;  // one line across the plot area; empty unless something is missing
+    sf::Text note;  // a few lines in the plot area; empty unless something is missing
 
     PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf::Font& font);
 

@@ -450,6 +450,58 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
     EXPECT_EQ(sim.waitForExit(30s), 0);
 }
 
+// Without gnuplot (none in the layout, none on PATH) the plot area tells
+// the teacher, in the window's language, to install it and that the
+// demonstration runs on: lines of a size read from the back of the room,
+// inside the panel's white, the animation running meanwhile.
+class NoGnuplotNote : public testing::TestWithParam<const char*> {
+protected:
+    RuntimeCopy runtime;
+};
+
+TEST_P(NoGnuplotNote, StandsInsideThePanelInLinesOfItsOwn)
+{
+    setenv("MOLBOX_LANG", GetParam(), 1);
+    fs::remove_all(runtime / "src/animation_part/gnuplot");
+    const std::vector<std::string> decay = {"1", "20", "3", "5", "0.5", "0.05"};
+    std::vector<std::string> line = {"PATH=/nonexistent", simulationProgram};
+    line.insert(line.end(), decay.begin(), decay.end());
+    Process sim(runtime.dir(), "/usr/bin/env", line);
+    ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+
+    // The note's lines: the ink inside the panel, once there are three.
+    const int shortestLegible = 10;  // px from the top of a capital to the foot of a "у"
+    std::vector<Box> lines;
+    std::optional<Panel> panel;
+    const std::optional<sf::Image> shot = waitForScreen(
+        runtime / "note.png",
+        [&](const sf::Image& s) {
+            panel = findPanel(s);
+            if (!panel)
+                return false;
+            lines = linesOf(inkPieces(s, {}, [&](int x, int y) { return meets({x, y, 1, 1}, panel->outer); }));
+            return lines.size() == 3;
+        },
+        generousDeadline);
+    ASSERT_TRUE(shot) << "no three lines of a note in the plot panel; found " << lines.size()
+                      << "; see " << (runtime / "note.png");
+    for (const Box& l : lines) {
+        EXPECT_TRUE(inside(l, grown(panel->inner, -4)))
+            << "a line of the note " << describe(l) << " leaves the panel's white " << describe(panel->inner);
+        EXPECT_GE(l.height, shortestLegible) << describe(l);
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_GE(lines[i].top, bottom(lines[i - 1])) << "the note's lines stand one under another";
+    EXPECT_TRUE(waitUntil([&] { return readLines(runtime / "src/animation_part/statistics.dat").size() >= 5; },
+                          generousDeadline))
+        << "the demonstration runs on without its plot";
+    pressKey("Escape");
+    EXPECT_EQ(sim.waitForExit(30s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoGnuplotNote, testing::Values("ru", "en"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // Quick rows: the decay of twenty discs fits its constant at 5.3 s; the
 // arrivals of twenty through a wide hole leave the line within a second of
 // the fit (the time and the constant); the speeds agree with Maxwell's law

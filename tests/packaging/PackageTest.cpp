@@ -271,6 +271,8 @@ TEST_F(UnpackedPackage, CopyrightIsMachineReadableAndNamesTheFontsLicence)
     EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
     EXPECT_NE(copyright.find("Files: usr/lib/molbox/src/animation_part/arial.ttf\n"), std::string::npos);
     EXPECT_NE(copyright.find("License: GPL-2 with font exception\n"), std::string::npos);
+    EXPECT_NE(copyright.find("Files: *\nCopyright: 2026 The Molbox developers\nLicense: GPL-3+\n"), std::string::npos)
+        << "Molbox itself: GPL, version 3 or later";
 }
 
 }  // namespace

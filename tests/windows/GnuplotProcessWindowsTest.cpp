@@ -116,13 +116,26 @@ TEST_F(GnuplotProcessWindowsTest, AMissingProgramFailsAndLeavesNothingRunning)
 }
 
 // Where gnuplot is found: the layout's gnuplot.exe, the layout's
-// pgnuplot.exe, gnuplot.exe on PATH, and none.
+// pgnuplot.exe, the layout of the run-time folder the program is installed
+// in (a per-machine install whose demonstrations run in the user's folder),
+// gnuplot.exe on PATH, and none.
 struct LocationCase {
     const char* name;
     const char* layoutProgram;  // put in the layout's bin folder, or nullptr
+    bool besideProgram;         // a gnuplot.exe in the layout of the program's run-time folder
     bool onPath;                // a gnuplot.exe in a folder of PATH
-    const char* found;          // what is found: "layout:<name>", "path" or ""
+    const char* found;          // what is found: "layout:<name>", "beside", "path" or ""
 };
+
+// The layout's gnuplot in the run-time folder of this test program (the
+// folder above its own), as a program in Service\ of an install finds it.
+fs::path besideThisProgram()
+{
+    wchar_t program[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    EXPECT_TRUE(length > 0 && length < MAX_PATH);
+    return fs::path(program).parent_path().parent_path() / layoutFolder / "gnuplot.exe";
+}
 
 void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.name; }
 
@@ -133,7 +146,12 @@ protected:
         const char* path = std::getenv("PATH");
         savedPath = path ? path : "";
     }
-    void TearDown() override { _putenv_s("PATH", savedPath.c_str()); }
+    void TearDown() override
+    {
+        _putenv_s("PATH", savedPath.c_str());
+        std::error_code ignored;
+        fs::remove(besideThisProgram(), ignored);
+    }
 
     RunFolder folder;
     std::string savedPath;
@@ -145,6 +163,8 @@ TEST_P(GnuplotLocationTest, LooksInTheLayoutThenOnPathThenInTheInstallersFolder)
     fs::remove_all("src/animation_part/gnuplot");
     if (c.layoutProgram)
         putStandIn(layoutFolder / c.layoutProgram);
+    if (c.besideProgram)
+        putStandIn(besideThisProgram());
     const fs::path pathFolder = fs::absolute("on-path");
     if (c.onPath)
         putStandIn(pathFolder / "gnuplot.exe");
@@ -154,25 +174,31 @@ TEST_P(GnuplotLocationTest, LooksInTheLayoutThenOnPathThenInTheInstallersFolder)
     const std::string found = c.found;
     if (found.rfind("layout:", 0) == 0)
         EXPECT_EQ(location.program, "./src/animation_part/gnuplot/bin/" + found.substr(7));
+    else if (found == "beside")
+        EXPECT_TRUE(fs::equivalent(fs::u8path(location.program), besideThisProgram())) << location.program;
     else if (found == "path")
         EXPECT_TRUE(fs::equivalent(fs::u8path(location.program), pathFolder / "gnuplot.exe"))
             << location.program;
     else
         EXPECT_EQ(location.program, "");
 
-    ASSERT_EQ(location.placesLookedAt.size(), 4u);
+    ASSERT_EQ(location.placesLookedAt.size(), 5u);
     EXPECT_EQ(location.placesLookedAt[0], gnuplotProgramPath);
     EXPECT_EQ(location.placesLookedAt[1], "./src/animation_part/gnuplot/bin/pgnuplot.exe");
-    EXPECT_NE(location.placesLookedAt[3].find("gnuplot\\bin\\gnuplot.exe"), std::string::npos)
+    EXPECT_TRUE(fs::u8path(location.placesLookedAt[2]) == besideThisProgram().lexically_normal())
+        << "the program's own run-time folder: " << location.placesLookedAt[2];
+    EXPECT_EQ(location.placesLookedAt[3], "gnuplot.exe on PATH");
+    EXPECT_NE(location.placesLookedAt[4].find("gnuplot\\bin\\gnuplot.exe"), std::string::npos)
         << "the installer's folder: " << location.placesLookedAt[3];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, GnuplotLocationTest,
-    testing::Values(LocationCase{"LayoutFirst", "gnuplot.exe", true, "layout:gnuplot.exe"},
-                    LocationCase{"OlderFrontEnd", "pgnuplot.exe", true, "layout:pgnuplot.exe"},
-                    LocationCase{"OnPath", nullptr, true, "path"},
-                    LocationCase{"Nowhere", nullptr, false, ""}),
+    testing::Values(LocationCase{"LayoutFirst", "gnuplot.exe", true, true, "layout:gnuplot.exe"},
+                    LocationCase{"OlderFrontEnd", "pgnuplot.exe", true, true, "layout:pgnuplot.exe"},
+                    LocationCase{"BesideTheInstalledProgram", nullptr, true, true, "beside"},
+                    LocationCase{"OnPath", nullptr, false, true, "path"},
+                    LocationCase{"Nowhere", nullptr, false, false, ""}),
     [](const testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

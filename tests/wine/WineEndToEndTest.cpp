@@ -158,6 +158,43 @@ TEST_F(WineEndToEnd, AValueTheCommandLineRefusesOnLinuxIsRefusedTheSameWay)
     EXPECT_FALSE(windowExists(simulationClass));
 }
 
+// The speed demonstration covers the screen with its own title, and its
+// histogram of speeds is rewritten at every counting tick.
+TEST_F(WineEndToEnd, TheSpeedDemonstrationRunsAndRewritesItsHistogram)
+{
+    putPlotStandIn();
+    const std::vector<std::string> speedDefaults = {"4", "1000", "3", "5"};
+    Process sim(runtime.dir(), wine, simulationRun(speedDefaults));
+    const std::optional<Window> window = waitForWindow(simulationClass, generousDeadline);
+    ASSERT_TRUE(window) << sim.standardError();
+    expectFullScreenWindow(*window, "Режим 4");
+    const fs::path histogram = part("statistics_mode4.dat");
+    ASSERT_TRUE(waitForRewrites(histogram, 3, generousDeadline)) << sim.standardError();
+    const std::vector<std::string> rows = readLines(histogram);
+    EXPECT_GE(rows.size(), 10u) << "a row per bin of speed";
+    for (const std::string& row : rows)
+        EXPECT_EQ(std::count(row.begin(), row.end(), ' '), 2) << "speed, start's and latest density: " << row;
+    pressKey("Escape");
+    EXPECT_EQ(sim.waitForExit(generousDeadline), 0) << sim.standardError();
+}
+
+// The ensemble runner runs a demonstration without a window and writes its
+// table; without a gnuplot it says that the picture could not be drawn and
+// still ends well.
+TEST_F(WineEndToEnd, TheEnsembleRunnerWritesItsTable)
+{
+    const fs::path out = runtime / "ensemble";
+    fs::create_directories(out);
+    Process runner(runtime.dir(), wine,
+                   {"Service/molsim-ensemble.exe", "--runs", "4", "--seconds", "3", "--jobs", "2", "--out",
+                    "ensemble", "1", "100", "3", "5", "0.233333", "0.04998"});
+    EXPECT_EQ(runner.waitForExit(generousDeadline), 0) << runner.standardError();
+    const std::vector<std::string> table = readLines(out / "ensemble.csv");
+    ASSERT_GE(table.size(), 3u) << "a header and rows in time";
+    EXPECT_EQ(table.front().rfind("time_s,mean,sd,", 0), 0u) << table.front();
+    EXPECT_NE(runner.standardOutput().find("4 runs of 3.0 s"), std::string::npos) << runner.standardOutput();
+}
+
 struct LauncherLanguage {
     const char* name;
     bool english;  // chosen with the menu's "English" button
@@ -189,14 +226,13 @@ int rightEdgeOfFill(const sf::Image& shot, int y)
     return -1;
 }
 
-// Molbox.exe covers the screen with its main menu (four buttons down the
-// middle), "Демонстрации" leads to the form, the decay demonstration chosen
-// and "Запуск" pressed, its window appears with the title of its language.
-TEST_P(WineLauncher, ShowsItsMainMenuAndStartsTheDecayDemonstration)
+// Drives the launcher on the screen: it covers the screen with its main
+// menu (four buttons down the middle), "Демонстрации" leads to the form,
+// the decay demonstration chosen and "Запуск" pressed, its window appears
+// with the title of its language. Screenshots of passing states go to
+// `scratch`, the ones worth keeping to keptScreenshot().
+void startTheDecayDemonstrationFromTheLauncher(const LauncherLanguage& language, const fs::path& scratch)
 {
-    const LauncherLanguage& language = GetParam();
-    putPlotStandIn();
-    Process launcher(runtime.dir(), wine, {launcherExe});
     // Wine gives a Qt program more than one X window of its class; the
     // launcher's own carries its title.
     EXPECT_TRUE(waitUntil(
@@ -223,7 +259,7 @@ TEST_P(WineLauncher, ShowsItsMainMenuAndStartsTheDecayDemonstration)
         click(right - 38, buttonsDown(*menu, beside)[3].bottom + 21);
         const sf::Image russian = *menu;
         menu = waitForScreen(
-            runtime / "menu-en.png",
+            scratch / "menu-en.png",
             [&](const sf::Image& s) {
                 return changedShare(russian, s, middle - 200, first.top, 400, first.bottom - first.top) > 0.01;
             },
@@ -237,7 +273,7 @@ TEST_P(WineLauncher, ShowsItsMainMenuAndStartsTheDecayDemonstration)
     // "Запуск" and "Назад", looked for left of their texts.
     const int leftColumn = 60, leftMiddle = 296;
     const std::optional<sf::Image> form = waitForScreen(
-        runtime / "form.png",
+        scratch / "form.png",
         [&](const sf::Image& s) {
             return buttonsDown(s, beside).empty() && buttonsDown(s, leftColumn).size() == 2;
         },
@@ -257,11 +293,21 @@ TEST_P(WineLauncher, ShowsItsMainMenuAndStartsTheDecayDemonstration)
         generousDeadline))
         << "the displays beside the sliders show the decay demonstration's values";
 
-    // "Запуск": the demonstration's window, with its plot.
+    // "Запуск": the demonstration's window.
     click(leftMiddle, buttonsDown(*form, leftColumn)[0].middle());
     const std::optional<Window> demonstration = waitForWindow(simulationClass, generousDeadline);
-    ASSERT_TRUE(demonstration) << launcher.standardError();
+    ASSERT_TRUE(demonstration) << "the demonstration's window";
     expectFullScreenWindow(*demonstration, language.demonstrationTitle);
+}
+
+TEST_P(WineLauncher, ShowsItsMainMenuAndStartsTheDecayDemonstration)
+{
+    const LauncherLanguage& language = GetParam();
+    putPlotStandIn();
+    Process launcher(runtime.dir(), wine, {launcherExe});
+    startTheDecayDemonstrationFromTheLauncher(language, runtime.dir());
+    ASSERT_FALSE(HasFatalFailure()) << launcher.standardError();
+    // Its plot.
     const WindowLayout layout = layoutOfRun(decayDefaults);
     EXPECT_TRUE(waitForScreen(
         keptScreenshot(std::string("wine-decay-from-launcher-") + language.name + ".png"),
@@ -281,5 +327,84 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LauncherLanguage{"Russian", false, "Режим 1"},
                     LauncherLanguage{"English", true, "Mode 1"}),
     [](const testing::TestParamInfo<LauncherLanguage>& info) { return std::string(info.param.name); });
+
+// Molbox installed for every user of the machine from its Windows Installer
+// package, into a Program Files the user may not write in
+// (tests/wine/installer_test.sh installs it into an ordinary account's
+// prefix and names them in the environment): the Start-menu entry starts
+// the launcher, the launcher the decay demonstration, and its records and
+// plot arrive in the user's own %LOCALAPPDATA%\Molbox, nothing in the
+// installed folder. Skipped when no install is named.
+class WineInstalled : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"MOLBOX_WINE_PUPIL", "MOLBOX_WINE_PUPIL_PREFIX", "MOLBOX_WINE_PUPIL_LANGUAGE"})
+            if (!std::getenv(name))
+                GTEST_SKIP() << name << " names no installed Molbox (tests/wine/installer_test.sh does)";
+        pupil = std::getenv("MOLBOX_WINE_PUPIL");
+        prefix = std::getenv("MOLBOX_WINE_PUPIL_PREFIX");
+        english = std::string(std::getenv("MOLBOX_WINE_PUPIL_LANGUAGE")) == "en";
+    }
+    void TearDown() override
+    {
+        if (!pupil.empty())
+            run(asPupil({"timeout", "30", "wineserver", "-k"}) + " 2>/dev/null");
+    }
+
+    // A command line run as the pupil, in their prefix, quoted for the shell.
+    std::string asPupil(const std::vector<std::string>& command) const
+    {
+        std::string line;
+        for (const std::string& word : pupilCommand(command))
+            line += "'" + word + "' ";
+        return line;
+    }
+    std::vector<std::string> pupilCommand(const std::vector<std::string>& command) const
+    {
+        std::vector<std::string> line = {"-u", pupil, "--", "env", "WINEPREFIX=" + prefix.string(),
+                                         "WINEARCH=win64", "WINEDEBUG=-all",
+                                         "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"};
+        line.insert(line.end(), command.begin(), command.end());
+        return line;
+    }
+    fs::path userFolder() const
+    {
+        return prefix / "drive_c/users" / pupil / "AppData/Local/Molbox/src/animation_part";
+    }
+
+    std::string pupil;
+    fs::path prefix;
+    bool english = false;
+};
+
+TEST_F(WineInstalled, TheStartMenuEntryStartsADemonstrationThatWritesInTheUsersFolder)
+{
+    const fs::path installed = prefix / "drive_c/Program Files/Molbox";
+    ASSERT_TRUE(fs::exists(installed / "Molbox.exe"));
+    const fs::path scratch = fs::temp_directory_path() / ("molbox-installed-" + pupil);
+    fs::create_directories(scratch);
+    const std::string entry = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Molbox.lnk";
+    Process start(scratch, "/usr/sbin/runuser", pupilCommand({"wine", "start", entry}));
+    const LauncherLanguage language =
+        english ? LauncherLanguage{"English", true, "Mode 1"} : LauncherLanguage{"Russian", false, "Режим 1"};
+    startTheDecayDemonstrationFromTheLauncher(language, scratch);
+    ASSERT_FALSE(HasFatalFailure()) << start.standardError();
+
+    const fs::path records = userFolder() / "statistics.dat";
+    EXPECT_TRUE(waitUntil([&] { return fs::exists(records) && readLines(records).size() >= 5; }, generousDeadline))
+        << "the records arrive in " << records;
+    const WindowLayout layout = layoutOfRun(decayDefaults);
+    EXPECT_TRUE(waitForScreen(
+        keptScreenshot("wine-installed-decay-" + pupil + ".png"),
+        [&](const sf::Image& s) { return plotLineShare(s, layout) > 0.005; }, generousDeadline))
+        << "the plot of the gnuplot installed beside Molbox";
+    EXPECT_TRUE(fs::exists(userFolder() / "plots/gnuplot.png"));
+    EXPECT_TRUE(fs::exists(userFolder() / "gnuscript_mode1.txt"));
+    for (const char* written : {"statistics.dat", "gnuscript_mode1.txt", "plots/gnuplot.png", "demonstration.lock"})
+        EXPECT_FALSE(fs::exists(installed / "src/animation_part" / written)) << written << " in the installed folder";
+    pressKey("Escape");
+    EXPECT_TRUE(waitUntil([] { return !windowExists(simulationClass); }, generousDeadline));
+}
 
 }  // namespace
