@@ -11,8 +11,7 @@ const sf::Color panelFill{255, 255, 255, 255};
 const sf::Color panelOutline{30, 144, 255, 255};
 const float panelOutlineThickness = 15.0f;
 const float countLabelRotation = 270.0f;
-// The note's character size and left margin, as shares of the plot area's height and width.
-const float noteHeightShare = 0.05f;
+// The note's left and right margins, as a share of the plot area's width.
 const float noteMarginShare = 0.05f;
 // The room between a label and the picture, in the label's character size.
 const float labelGapShare = 0.3f;
@@ -95,8 +94,9 @@ void PlotView::bind(const sf::Texture& texture)
 
 void PlotView::showNote(const std::string& text, const sf::Font& font)
 {
+    // The labels' size, read as far as they are.
     const sf::Vector2f area = plotArea.getSize();
-    unsigned size = static_cast<unsigned>(area.y * noteHeightShare);
+    unsigned size = timeAxisLabel.getCharacterSize();
     setUpText(note, text, plotArea.getPosition(), size, font);
     // Its lines keep the margins: a smaller size where the longest is too wide.
     const float room = area.x * (1.0f - 2.0f * noteMarginShare);

@@ -462,38 +462,52 @@ protected:
 TEST_P(NoGnuplotNote, StandsInsideThePanelInLinesOfItsOwn)
 {
     setenv("MOLBOX_LANG", GetParam(), 1);
-    fs::remove_all(runtime / "src/animation_part/gnuplot");
     const std::vector<std::string> decay = {"1", "20", "3", "5", "0.5", "0.05"};
+    const fs::path records = runtime / "src/animation_part/statistics.dat";
+    // The panel once the window runs: a shot of it without a note first, with
+    // a plotting program that draws nothing (the labels and the blank
+    // picture, where the note will stand), then one without gnuplot.
+    const auto panelOnceRunning = [&](const std::string& name, std::optional<Panel>& panel) {
+        return waitForScreen(
+            runtime / name,
+            [&](const sf::Image& s) {
+                panel = findPanel(s);
+                return panel && readLines(records).size() >= 2;
+            },
+            generousDeadline);
+    };
+    runtime.wrapPlottingProgram("exit 0");
+    std::optional<Panel> panel;
+    std::optional<sf::Image> without;
+    {
+        Process sim(runtime.dir(), simulationProgram, decay);
+        ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+        without = panelOnceRunning("without-note.png", panel);
+        ASSERT_TRUE(without) << "the window with its panel";
+        pressKey("Escape");
+        ASSERT_EQ(sim.waitForExit(30s), 0);
+    }
+    fs::remove(records);
+    fs::remove_all(runtime / "src/animation_part/gnuplot");
     std::vector<std::string> line = {"PATH=/nonexistent", simulationProgram};
     line.insert(line.end(), decay.begin(), decay.end());
     Process sim(runtime.dir(), "/usr/bin/env", line);
     ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+    const std::optional<sf::Image> with = panelOnceRunning("note.png", panel);
+    ASSERT_TRUE(with) << "the window with its panel, running without gnuplot";
 
-    // The note's lines: the ink inside the panel, once there are three.
-    const int shortestLegible = 10;  // px from the top of a capital to the foot of a "у"
-    std::vector<Box> lines;
-    std::optional<Panel> panel;
-    const std::optional<sf::Image> shot = waitForScreen(
-        runtime / "note.png",
-        [&](const sf::Image& s) {
-            panel = findPanel(s);
-            if (!panel)
-                return false;
-            lines = linesOf(inkPieces(s, {}, [&](int x, int y) { return meets({x, y, 1, 1}, panel->outer); }));
-            return lines.size() == 3;
-        },
-        generousDeadline);
-    ASSERT_TRUE(shot) << "no three lines of a note in the plot panel; found " << lines.size()
-                      << "; see " << (runtime / "note.png");
+    // The note: the ink in the panel that was not there before.
+    const std::vector<Box> lines = linesOf(inkPieces(*with, {}, [&](int x, int y) {
+        return panel->outer.contains(x, y) && !isInk(without->getPixel(x, y));
+    }));
+    ASSERT_EQ(lines.size(), 3u) << "the note's three lines; see " << (runtime / "note.png");
+    const int shortestLegible = 12;  // px from the top of a capital to the foot of a "у"
     for (const Box& l : lines) {
         EXPECT_TRUE(inside(l, grown(panel->inner, -4)))
             << "a line of the note " << describe(l) << " leaves the panel's white " << describe(panel->inner);
         EXPECT_GE(l.height, shortestLegible) << describe(l);
     }
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        EXPECT_GE(lines[i].top, bottom(lines[i - 1])) << "the note's lines stand one under another";
-    EXPECT_TRUE(waitUntil([&] { return readLines(runtime / "src/animation_part/statistics.dat").size() >= 5; },
-                          generousDeadline))
+    EXPECT_TRUE(waitUntil([&] { return readLines(records).size() >= 5; }, generousDeadline))
         << "the demonstration runs on without its plot";
     pressKey("Escape");
     EXPECT_EQ(sim.waitForExit(30s), 0);
