@@ -7,23 +7,17 @@
 namespace {
 
 const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"},
-                                 "Для графика нужна программа gnuplot.
-"
-                                 "Установите её (www.gnuplot.info);
-"
+                                 "Для графика нужна программа gnuplot.\n"
+                                 "Установите её (www.gnuplot.info);\n"
                                  "демонстрация идёт и без графика.",
                                  "Среднее время свободного пробега: ",
-                                 "Мало частиц, чтобы проверить
-закон Максвелла: нужно от "};
+                                 "Мало частиц, чтобы проверить\nзакон Максвелла: нужно от "};
 const DemonstrationTexts english{Language::English, {"Back", "Pause"},
-                                 "The plot needs the gnuplot program.
-"
-                                 "Install it (www.gnuplot.info);
-"
+                                 "The plot needs the gnuplot program.\n"
+                                 "Install it (www.gnuplot.info);\n"
                                  "the demonstration runs on without it.",
                                  "Mean free time: ",
-                                 "Too few discs to test
-Maxwell's law: need "};
+                                 "Too few discs to test\nMaxwell's law: need "};
 
 const char* inLanguage(const Texts& texts, Language language)
 {
