@@ -18,6 +18,7 @@ enum class RunKind {
     Telegraph,  // one tracked disc in the telegraph's box
     Arrival,    // the gas in the vessel, counting the discs that left the small volume
     Speed,      // the gas in the whole vessel, counting its speeds
+    Fluctuation,  // the gas spread over both volumes, counting the small volume's discs
 };
 
 namespace demonstrationTable {
@@ -142,6 +143,27 @@ inline constexpr Demonstration demonstrations[] = {
      // two volumes hold one gas.
      {{{Parameter::SmallVolume, 0.3}, {Parameter::Hole, 0.1}}},
      2},
+    // Half the decay's discs and of radius 2, a thin gas (packing 0.02) in
+    // which the small volume holds a dozen discs: the count's spread is a
+    // third of its mean, plain on the plot. The narrowest small volume but
+    // one and the widest hole, so that a fluctuation dies away in about 3 s:
+    // several counting ticks, and some twenty independent counts a minute
+    // for the histogram (wider volumes or narrower holes take 10-40 s).
+    {5,
+     RunKind::Fluctuation,
+     {"Флуктуации числа частиц", "Number fluctuations"},
+     demonstrationTable::gasArguments(500.0, 2.0, 5.0, 0.15, 0.1),
+     5,
+     FitCheck::None,
+     "./src/animation_part/statistics_mode5.dat",
+     "./src/animation_part/gnuscript_mode5.txt",
+     {{"Режим 5", "Mode 5"},
+      {"Число частиц в малом объеме", "Particles in the small volume"},
+      {"Доля отсчетов", "Share of the counts"},
+      {"Сколько раз какое число частиц было\n\tв малом объеме; биномиальный закон (красный)",
+       "How often each count was seen\n\tin the small volume; binomial law (red)"},
+      {"Дисперсия числа частиц\nи время корреляции:",
+       "Variance of the count\nand correlation time:"}}},
 };
 inline constexpr std::size_t demonstrationCount = std::size(demonstrations);
 

@@ -7,6 +7,7 @@
 #include "DemonstrationLock.h"
 #include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
+#include "FluctuationAnimation.h"
 #include "PoissonAnimation.h"
 #include "SpeedAnimation.h"
 #include "TelegraphAnimation.h"
@@ -94,6 +95,8 @@ constexpr AnimationRun animationOf(RunKind kind)
         return runGasAnimation<PoissonAnimation>;
     case RunKind::Speed:
         return runSpeedAnimation;
+    case RunKind::Fluctuation:
+        return runGasAnimation<FluctuationAnimation>;
     }
     throw "the simulation program has no animation for this kind";
 }

@@ -3,6 +3,7 @@
 // theory. See EnsembleOptions.h for the command line.
 #include "DemonstrationTable.h"
 #include "EnsembleOptions.h"
+#include "FluctuationEnsemble.h"
 #include "GasEnsemble.h"
 #include "SimulationCommandLine.h"
 #include "SpeedEnsemble.h"
@@ -29,6 +30,8 @@ constexpr EnsembleRun ensembleOf(RunKind kind)
         return runArrivalEnsemble;
     case RunKind::Speed:
         return runSpeedEnsemble;
+    case RunKind::Fluctuation:
+        return runFluctuationEnsemble;
     }
     throw "the runner has no ensemble for this kind";
 }

@@ -172,6 +172,20 @@ std::string speedScript(const PlotPicture& picture, const std::string& statistic
          + footer;
 }
 
+std::string fluctuationScript(const PlotPicture& picture, const std::string& statisticsPath,
+                              double countMin, double countMax)
+{
+    const std::string data = quoted(statisticsPath);
+    return dataStyle + curveStyle + pictureOutput(picture)
+         + "set xrange[" + formatNumber(countMin) + ":" + formatNumber(countMax)
+         + "]\n"
+         + "set yrange[0:*]\n"
+         + "set boxwidth 0.8\n"
+         + "plot " + data + " using 1:2 with boxes fill solid 0.4 linestyle 1 notitle, " + data
+         + " using 1:3 with linespoints linestyle 2 pointtype 7 pointsize 0.6 notitle\n"
+         + footer;
+}
+
 void writeScript(const std::string& path, const std::string& text)
 {
     std::ofstream script(path, std::ios::out | std::ios::trunc);

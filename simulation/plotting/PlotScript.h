@@ -48,6 +48,12 @@ std::string telegraphScript(const PlotPicture& picture, const std::string& stati
 std::string speedScript(const PlotPicture& picture, const std::string& statisticsPath,
                         float speedMax, float meanSquareSpeed);
 
+// Mode 5: the share of the counting ticks at which the small volume held
+// each count (navy boxes) and the binomial law's probability of it (red
+// points), counts from `countMin` to `countMax`.
+std::string fluctuationScript(const PlotPicture& picture, const std::string& statisticsPath,
+                              double countMin, double countMax);
+
 // Replaces the script file's contents; a file that cannot be written is
 // skipped silently.
 void writeScript(const std::string& path, const std::string& text);
