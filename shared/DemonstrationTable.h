@@ -162,8 +162,7 @@ inline constexpr Demonstration demonstrations[] = {
       {"Доля отсчетов", "Share of the counts"},
       {"Сколько раз какое число частиц было\n\tв малом объеме; биномиальный закон (красный)",
        "How often each count was seen\n\tin the small volume; binomial law (red)"},
-      {"Дисперсия числа частиц\nи время корреляции:",
-       "Variance of the count\nand correlation time:"}}},
+      {"", ""}}},
 };
 inline constexpr std::size_t demonstrationCount = std::size(demonstrations);
 

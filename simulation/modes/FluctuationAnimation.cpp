@@ -6,7 +6,6 @@
 #include "PlotImage.h"
 #include "PlotScript.h"
 #include "ResultLines.h"
-#include "SpeedAnimation.h"
 #include "WindowText.h"
 
 #include <algorithm>
@@ -82,9 +81,8 @@ FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size
 
     const WindowLayout& layout = window.layout;
     const unsigned size = layout.deviationCaptionCharacterSize;
-    setUpText(caption, window.texts.deviationCaption, layout.deviationCaption, size, window.font);
     setUpText(varianceLine, varianceText(NAN, theory.variance, language),
-              meanFreeTimePosition(layout), size, window.font);
+              layout.deviationCaption, size, window.font);
     setUpText(timeLine, correlationTimeText(NAN, theory.correlationTime, language),
               {layout.deviationCaption.x, lineBelow(varianceLine)}, size, window.font);
 
@@ -141,7 +139,7 @@ void FluctuationAnimation::record(StatisticsFile& statistics)
 void FluctuationAnimation::drawFrame(sf::RenderWindow& target)
 {
     drawVesselFrame(target, window, overlays, vessel, particles, run,
-                    {&caption, &varianceLine, &timeLine});
+                    {&varianceLine, &timeLine});
 }
 
 void FluctuationAnimation::refreshPlot()

@@ -50,8 +50,7 @@ public:
 
     DemonstrationWindow window;
 
-    // The texts below the plot, for the tests of the layout.
-    sf::Text caption;
+    // The two lines below the plot, for the tests of the layout.
     sf::Text varianceLine;
     sf::Text timeLine;
 

@@ -532,6 +532,10 @@ const std::vector<Row> rows = {
     // One disc: too few to test, said at once in place of the caption.
     {"ru", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},
     {"en", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},
+    // The fluctuations' two lines stand from the first frame; their numbers
+    // change in place, no line of its own comes later.
+    {"ru", 5, {"5", "500", "2", "5", "0.15", "0.1"}, 0},
+    {"en", 5, {"5", "500", "2", "5", "0.15", "0.1"}, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TextLayout, testing::ValuesIn(rows),

@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"mode 4 with five values", {"4", "1000", "3", "5", "0.2", "0.04"},
                    Action::QuietExit, 0},
         ActionCase{"mode 4 with a negative count", {"4", "-1", "3", "5"}, Action::Error, 0},
-        ActionCase{"mode 5", {"5", "1000", "3", "5"}, Action::QuietExit, 0},
+        ActionCase{"mode 5 with five values", {"5", "500", "2", "5", "0.15", "0.1"}, Action::Run,
+                   5},
+        ActionCase{"mode 5 with three values", {"5", "1000", "3", "5"}, Action::QuietExit, 0},
+        ActionCase{"mode 5 with a negative count", {"5", "-1", "2", "5", "0.15", "0.1"},
+                   Action::Error, 0},
+        ActionCase{"mode 6", {"6", "1000", "3", "5"}, Action::QuietExit, 0},
         ActionCase{"mode 0", {"0", "25", "20", "0.4"}, Action::QuietExit, 0},
         ActionCase{"mode written 01", {"01", "1000", "3", "5", "0.2", "0.04"}, Action::Run, 1},
         ActionCase{"mode after a blank", {" 3", "1000", "3", "5", "0.2", "0.04"}, Action::Run,
@@ -106,6 +111,7 @@ std::vector<NonFiniteCase> nonFiniteCases()
         {"2", "25", "20", "0.39976"},
         {"3", "1000", "6", "5", "0.5", "0.04998"},
         {"4", "1000", "3", "5"},
+        {"5", "500", "2", "5", "0.15", "0.1"},
     };
     const char* const spellings[] = {"nan", "inf", "infinity", "-inf", "NAN", "-nan(0x7)",
                                      "Infinity", " +INF", "nan1", "infx"};
