@@ -143,10 +143,10 @@ inline constexpr Demonstration demonstrations[] = {
      // two volumes hold one gas.
      {{{Parameter::SmallVolume, 0.3}, {Parameter::Hole, 0.1}}},
      2},
-    // Half the decay's discs and of radius 2, a thin gas (packing 0.02) in
+    // Half the decay's discs and of radius 2, a thin gas (packing 0.01 to 0.02) in
     // which the small volume holds a dozen discs: the count's spread is a
     // third of its mean, plain on the plot. The narrowest small volume but
-    // one and the widest hole, so that a fluctuation dies away in about 3 s:
+    // one and the widest hole, so that a fluctuation dies away in 3 to 5 s:
     // several counting ticks, and some twenty independent counts a minute
     // for the histogram (wider volumes or narrower holes take 10-40 s).
     {5,
