@@ -1,6 +1,7 @@
 #include "RunStart.h"
 
 #include "DemonstrationTable.h"
+#include "FluctuationMode.h"
 #include "FrameStep.h"
 #include "LiteralFrameStep.h"
 #include "RandomStart.h"
@@ -82,6 +83,16 @@ std::string brokenFillStart(const ParameterValues& gas)
                                               engine));
 }
 
+// The fluctuation demonstration spreads its discs over its vessel without overlaps.
+std::string brokenSpreadStart(const ParameterValues& gas)
+{
+    std::mt19937 engine(fixedSeed);
+    const Vessel vessel(screenWidth, screenHeight, gas.smallVolumeFraction, gas.holeFraction);
+    return brokenVesselRun(vessel, fluctuation::spreadStart(
+                                       vessel, std::min(gas.particleCount, mostDiscs),
+                                       gas.particleRadius, gas.speed, discColour, engine));
+}
+
 std::string brokenTelegraphStart(const ParameterValues& telegraph)
 {
     if (otherParticleCount(telegraph.particleRadius) > mostDiscs)
@@ -122,6 +133,8 @@ std::string brokenRunStart(const CommandLine& commandLine)
         return brokenTelegraphStart(commandLine.values);
     case RunKind::Speed:
         return brokenFillStart(commandLine.values);
+    case RunKind::Fluctuation:
+        return brokenSpreadStart(commandLine.values);
     case RunKind::Decay:
     case RunKind::Arrival:
         return brokenGasStart(commandLine.values);

@@ -1,5 +1,6 @@
 #include "CountingTick.h"
 #include "DemonstrationTexts.h"
+#include "FluctuationAnimation.h"
 #include "PlacedTexts.h"
 #include "SpeedAnimation.h"
 
@@ -205,10 +206,57 @@ std::vector<FitCase> fitCases()
         cases.push_back({2, screen, 0.0f});
         cases.push_back({4, screen, 0.0f});
         cases.push_back({4, screen, 0.0f, true});
+        cases.push_back({5, screen, 0.1f});
+        cases.push_back({5, screen, 0.5f});
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(English, TextsFit, testing::ValuesIn(fitCases()), caseName);
+
+// The fluctuations' two result lines at their widest (three-digit variances,
+// a correlation time of minutes), in both languages, stay below the panel
+// within its width and clear of the buttons.
+class FluctuationLinesFit : public TextsFit {};
+
+TEST_P(FluctuationLinesFit, AtTheirWidestTheyStayBelowThePanel)
+{
+    const FitCase& c = GetParam();
+    const sf::Vector2u screen(c.screen.width, c.screen.height);
+    const WindowLayout layout = layoutOfRun(c.arguments(), screen);
+    for (Language language : {Language::Russian, Language::English}) {
+        const DemonstrationTexts& texts = demonstrationTexts(language);
+        const PlotView plot(layout, textsOfMode(texts, 5).plot, font);
+        const Controls controls(layout, texts.buttons, font);
+        const sf::FloatRect panel = plot.plotPanel.getGlobalBounds();
+        const float below = panel.top + panel.height;
+        const sf::FloatRect column(panel.left, below, panel.width,
+                                   static_cast<float>(screen.y) - below);
+        sf::Text variance, time;
+        const unsigned size = layout.deviationCaptionCharacterSize;
+        setUpText(variance, varianceText(999.9, 999.9, language), layout.deviationCaption, size,
+                  font);
+        setUpText(time, correlationTimeText(999.9, 999.9, language),
+                  {layout.deviationCaption.x, lineBelow(variance)}, size, font);
+        for (const sf::Text* line : {&variance, &time}) {
+            const sf::FloatRect b = line->getGlobalBounds();
+            EXPECT_TRUE(inside(b, column)) << describe(b) << " overruns " << describe(column);
+            EXPECT_FALSE(b.intersects(controls.backButton.getGlobalBounds())) << describe(b);
+            EXPECT_FALSE(b.intersects(controls.pauseButton.getGlobalBounds())) << describe(b);
+        }
+    }
+}
+
+std::vector<FitCase> fluctuationCases()
+{
+    std::vector<FitCase> cases;
+    for (const FitCase& c : fitCases())
+        if (c.mode == 5)
+            cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FluctuationLinesFit, testing::ValuesIn(fluctuationCases()),
+                         caseName);
 
 }  // namespace
