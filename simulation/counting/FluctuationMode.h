@@ -88,9 +88,13 @@ struct Theory {
 };
 
 // S for hard discs of packing eta from Henderson's equation of state
-// Z = (1 + eta^2 / 8) / (1 - eta)^2: 1 / d(eta Z)/d(eta).
+// Z = (1 + eta^2 / 8) / (1 - eta)^2: 1 / d(eta Z)/d(eta). NaN where the
+// discs would cover the whole area or more (they overlap then, and no fluid
+// law holds): the window shows a dash for the theory's values.
 inline double hardDiscCompressibility(double eta)
 {
+    if (!(eta < 1))
+        return std::numeric_limits<double>::quiet_NaN();
     const double d = 1 - eta;
     return d * d * d / (1 + eta + 3 * eta * eta / 8 - eta * eta * eta / 8);
 }

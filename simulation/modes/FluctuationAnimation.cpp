@@ -53,10 +53,12 @@ std::string varianceText(double measured, double law, Language language)
 
 std::string correlationTimeText(double measured, double theory, Language language)
 {
-    const std::string unit = secondsUnit(language);
-    const std::string shown = std::isfinite(measured) ? oneDecimal(measured) + unit : "—";
-    return std::string(of(correlationWords, language)) + shown + of(theoryWords, language) +
-           oneDecimal(theory) + unit + ")";
+    const auto withUnit = [language](double seconds) {
+        return std::isfinite(seconds) ? oneDecimal(seconds) + secondsUnit(language)
+                                      : std::string("—");
+    };
+    return std::string(of(correlationWords, language)) + withUnit(measured) +
+           of(theoryWords, language) + withUnit(theory) + ")";
 }
 
 FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size_t frameRate,

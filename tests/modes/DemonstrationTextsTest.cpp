@@ -106,6 +106,19 @@ TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
     EXPECT_EQ(meanFreeTimeText(std::numeric_limits<double>::infinity(), Language::Russian), "");
 }
 
+// The fluctuations' result lines: one decimal, the unit after each time, a
+// dash where there is no value yet (one count, an autocorrelation that has
+// not fallen to 1/e) or none at all (discs covering the whole vessel).
+TEST(DemonstrationTexts, FluctuationLinesShowOneDecimalOrADash)
+{
+    EXPECT_EQ(varianceText(10.75, 10.449, Language::Russian), "Дисперсия: 10.8 (закон: 10.4)");
+    EXPECT_EQ(varianceText(NAN, 12.0, Language::English), "Variance: — (law: 12.0)");
+    EXPECT_EQ(correlationTimeText(2.04, 2.87, Language::Russian),
+              "Время корреляции: 2.0 секунд (теория: 2.9 секунд)");
+    EXPECT_EQ(correlationTimeText(NAN, NAN, Language::English),
+              "Correlation time: — (theory: —)");
+}
+
 struct Screen {
     unsigned width, height;
 };

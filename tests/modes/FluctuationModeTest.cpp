@@ -35,6 +35,9 @@ TEST(FluctuationMode, HardDiscFactorIsTheInverseSlopeOfHendersonsPressure)
         return eta * (1 + eta * eta / 8) / ((1 - eta) * (1 - eta));
     };
     EXPECT_DOUBLE_EQ(fluctuation::hardDiscCompressibility(0.0), 1.0);
+    // Discs that would cover the whole area have no fluid law to follow.
+    EXPECT_TRUE(std::isnan(fluctuation::hardDiscCompressibility(1.0)));
+    EXPECT_TRUE(std::isnan(fluctuation::hardDiscCompressibility(1.4)));
     for (double eta : {0.02, 0.1, 0.23, 0.5}) {
         const double h = 1e-6;
         const double slope = (etaZ(eta + h) - etaZ(eta - h)) / (2 * h);
