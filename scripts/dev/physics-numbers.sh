@@ -69,6 +69,15 @@ for r in 1 2 3; do
 done
 run decay-points --runs 2000 --seconds 6 1 100 0.01 5 0.233333 0.04998
 
+# The speeds' relaxation (mode 4), radius 3: at the slowest speed 1.5 for
+# 250, 500 and 1000 discs, 20 runs of 40 s; at the defaults and at speed 1.5
+# for 1000 discs, 40 runs of 20 s.
+for n in 250 500 1000; do
+  run "speeds-n$n" --runs 20 --seconds 40 4 "$n" 3 1.5
+done
+run speeds-defaults --seconds 20 4 1000 3 5
+run speeds-slow --seconds 20 4 1000 3 1.5
+
 echo "== The validation tests (first seed ${MOLBOX_FIRST_SEED:-1})"
 "$build/tests/ensemble/PhysicsValidationTest" --gtest_output="xml:$out/validation.xml"
 grep -o 'name="[a-z_]*" value="[^"]*"' "$out/validation.xml"
@@ -81,7 +90,7 @@ for k in ${MOLBOX_SEED_SWEEP:-}; do
   MOLBOX_FIRST_SEED=$k "$build/tests/ensemble/PhysicsValidationTest" \
     --gtest_output="xml:$out/validation-seed-$k.xml" >/dev/null 2>&1 || status=FAILED
   echo "== first seed $k: $status in $(( $(date +%s) - started_seed )) s:" \
-    $(grep -o 'name="\(measured\|expected\|budget\|measured_rate\|ks_distance\)" value="[^"]*"' \
+    $(grep -o 'name="\(measured\|expected\|budget\|measured_rate\|ks_distance\|measured_collisions_per_disc\|expected_collisions_per_disc\)" value="[^"]*"' \
       "$out/validation-seed-$k.xml" | sed 's/name="\([a-z_]*\)" value="\([^"]*\)"/\1=\2/')
 done
 

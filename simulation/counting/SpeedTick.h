@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,15 @@ struct SpeedState {
     SpeedHistogram now;                  // at the latest counting tick
     double distance = 0;                 // from Maxwell's law, at the latest tick
     std::optional<float> agreementTime;  // the first tick whose distance is below the critical value
+    std::optional<double> agreementCollisions;  // collisions per disc by then
+
+    // The collisions the program itself makes: the caller adds the pairs
+    // each frame step turns; a tick reads the sum.
+    std::uint64_t pairsTurned = 0;
+    double collisionsPerDisc = 0;  // 2 pairs / N, at the latest tick
+    // Seconds between one disc's collisions, the time so far over the
+    // collisions per disc so far; infinite before the first collision.
+    double collisionTime = std::numeric_limits<double>::infinity();
 };
 
 // The state at the start, before the first tick.
@@ -51,9 +61,11 @@ SpeedState speedState(const Vessel& vessel, const std::vector<Particle>& particl
                       float particleRadius, std::size_t frameRate);
 
 // A counting tick: the speeds' histogram and their distance from Maxwell's
-// law; at the first tick whose distance is below the critical value, the
-// agreement time (never for too few discs to test, or discs that stand
-// still). Returns true at that tick.
+// law, the collisions per disc and the time between them from the pairs
+// turned so far; at the first tick whose distance is below the critical
+// value, the agreement time and the collisions per disc by then (never for
+// too few discs to test, or discs that stand still). Returns true at that
+// tick.
 bool speedTick(SpeedState& state, std::uint64_t frameCounter,
                const std::vector<Particle>& particles);
 

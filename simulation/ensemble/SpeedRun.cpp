@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
+#include <utility>
 
 SpeedRunResult runSpeed(const ParameterValues& p, ScreenSize screen, std::size_t frameRate,
                         std::uint64_t frames, std::uint32_t seed)
@@ -24,14 +26,32 @@ SpeedRunResult runSpeed(const ParameterValues& p, ScreenSize screen, std::size_t
             speedTick(state, frame, particles);
             result.distances.push_back(state.distance);
             result.fourthMoments.push_back(fourthMomentRatio(speedsOf(particles)));
+            result.collisionsPerDisc.push_back(state.collisionsPerDisc);
         }
         if (frame == frames)
             break;
-        stepGas(particles, vessel);
+        state.pairsTurned += stepGas(particles, vessel).pairsTurned;
     }
     result.agreementTime = state.agreementTime;
+    result.agreementCollisions = state.agreementCollisions;
+    result.collisionTime = state.collisionTime;
+    result.relativeStep = meanRelativeSpeed(particles);
     result.leftVessel = vessel.countOutside(particles);
     return result;
+}
+
+double meanRelativeSpeed(const std::vector<Particle>& particles)
+{
+    const std::size_t n = particles.size();
+    if (n < 2)
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const sf::Vector2f g = particles[i].velocity - particles[j].velocity;
+            sum += std::hypot(static_cast<double>(g.x), static_cast<double>(g.y));
+        }
+    return sum / (static_cast<double>(n) * static_cast<double>(n - 1) / 2);
 }
 
 double relaxationTime(const std::vector<double>& times, const std::vector<double>& values,
@@ -59,15 +79,16 @@ double relaxationTime(const std::vector<double>& times, const std::vector<double
 
 namespace {
 
-std::vector<double> meanFourthMoments(const std::vector<SpeedRunResult>& runs,
-                                      std::size_t leftOut)
+// The mean over the runs, all but `leftOut`, of one per-tick series.
+std::vector<double> meanSeries(const std::vector<SpeedRunResult>& runs, std::size_t leftOut,
+                               std::vector<double> SpeedRunResult::*series)
 {
     std::vector<double> mean;
     std::size_t counted = 0;
     for (std::size_t k = 0; k < runs.size(); ++k) {
         if (k == leftOut)
             continue;
-        const std::vector<double>& m = runs[k].fourthMoments;
+        const std::vector<double>& m = runs[k].*series;
         if (mean.empty())
             mean.assign(m.size(), 0.0);
         for (std::size_t i = 0; i < mean.size() && i < m.size(); ++i)
@@ -79,6 +100,19 @@ std::vector<double> meanFourthMoments(const std::vector<SpeedRunResult>& runs,
     return mean;
 }
 
+// The jackknife's standard error of the leave-one-out estimates.
+double jackknifeError(const std::vector<double>& leaveOneOut)
+{
+    const double n = static_cast<double>(leaveOneOut.size());
+    double mean = 0;
+    for (double t : leaveOneOut)
+        mean += t / n;
+    double spread = 0;
+    for (double t : leaveOneOut)
+        spread += (t - mean) * (t - mean);
+    return std::sqrt((n - 1) / n * spread);
+}
+
 }  // namespace
 
 RelaxationEstimate fourthMomentRelaxation(const std::vector<SpeedRunResult>& runs,
@@ -87,19 +121,24 @@ RelaxationEstimate fourthMomentRelaxation(const std::vector<SpeedRunResult>& run
     RelaxationEstimate e;
     if (runs.empty())
         return e;
-    e.time = relaxationTime(times, meanFourthMoments(runs, runs.size()), target);
+    const auto relaxation = [&](std::size_t leftOut) {
+        const std::vector<double> moments =
+            meanSeries(runs, leftOut, &SpeedRunResult::fourthMoments);
+        const std::vector<double> collisions =
+            meanSeries(runs, leftOut, &SpeedRunResult::collisionsPerDisc);
+        return std::make_pair(relaxationTime(times, moments, target),
+                              relaxationTime(collisions, moments, target));
+    };
+    std::tie(e.time, e.collisions) = relaxation(runs.size());
     if (runs.size() < 2)
         return e;
-    const double n = static_cast<double>(runs.size());
-    std::vector<double> leaveOneOut;
-    for (std::size_t k = 0; k < runs.size(); ++k)
-        leaveOneOut.push_back(relaxationTime(times, meanFourthMoments(runs, k), target));
-    double mean = 0;
-    for (double t : leaveOneOut)
-        mean += t / n;
-    double spread = 0;
-    for (double t : leaveOneOut)
-        spread += (t - mean) * (t - mean);
-    e.standardError = std::sqrt((n - 1) / n * spread);
+    std::vector<double> times1, collisions1;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const auto [t, c] = relaxation(k);
+        times1.push_back(t);
+        collisions1.push_back(c);
+    }
+    e.standardError = jackknifeError(times1);
+    e.collisionsError = jackknifeError(collisions1);
     return e;
 }

@@ -10,13 +10,14 @@ const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}
                                  "Для графика нужна программа gnuplot.\n"
                                  "Установите её (www.gnuplot.info);\n"
                                  "демонстрация идёт и без графика.",
-                                 "Среднее время свободного пробега: ",
+                                 "Время свободного пробега, секунд: ", " по теории",
+                                 " в программе",
                                  "Мало частиц, чтобы проверить\nзакон Максвелла: нужно от "};
 const DemonstrationTexts english{Language::English, {"Back", "Pause"},
                                  "The plot needs the gnuplot program.\n"
                                  "Install it (www.gnuplot.info);\n"
                                  "the demonstration runs on without it.",
-                                 "Mean free time: ",
+                                 "Mean free time, s: ", " by theory", " in the program",
                                  "Too few discs to test\nMaxwell's law: need "};
 
 const char* inLanguage(const Texts& texts, Language language)

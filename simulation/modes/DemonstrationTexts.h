@@ -22,7 +22,11 @@ struct DemonstrationTexts {
     Language language;
     ButtonTexts buttons;
     std::string gnuplotMissing;  // in the plot area when no gnuplot is found
-    std::string meanFreeTime;    // before the speed demonstration's mean free time
+    // The speed demonstration's mean free time: what comes before the times,
+    // after kinetic theory's, and after the one measured in the program.
+    std::string meanFreeTime;
+    std::string byTheory;
+    std::string inProgram;
     // In place of the speed demonstration's agreement caption when it has
     // too few discs for the test, before the least count.
     std::string tooFewDiscs;

@@ -5,6 +5,7 @@
 #include "PlotImage.h"
 #include "PlotScript.h"
 #include "RandomStart.h"
+#include "ResultLines.h"
 #include "WindowText.h"
 
 #include <cmath>
@@ -17,6 +18,10 @@ namespace {
 // The mean free time's line stands under the two lines of the caption, in
 // character sizes of the caption.
 constexpr float meanFreeTimeLines = 2.4f;
+
+// The widest time the tests make room for: a few discs that crawl go minutes
+// between collisions.
+constexpr double longestMeanFreeTime = 99999.99;
 
 std::vector<std::vector<double>> histogramTable(const SpeedState& s)
 {
@@ -35,16 +40,26 @@ sf::Vector2f meanFreeTimePosition(const WindowLayout& layout)
                 meanFreeTimeLines * static_cast<float>(layout.deviationCaptionCharacterSize)};
 }
 
-std::string meanFreeTimeText(double seconds, Language language)
+std::string meanFreeTimeText(double theory, double program, Language language)
 {
-    if (!std::isfinite(seconds))
-        return "";
     const DemonstrationTexts& texts = demonstrationTexts(language);
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << texts.meanFreeTime << std::fixed << std::setprecision(2) << seconds
-         << secondsUnit(language);
-    return text.str();
+    text << std::fixed << std::setprecision(2);
+    const char* separator = "";
+    if (std::isfinite(theory)) {
+        text << theory << texts.byTheory;
+        separator = ", ";
+    }
+    if (std::isfinite(program))
+        text << separator << program << texts.inProgram;
+    const std::string times = text.str();
+    return times.empty() ? "" : texts.meanFreeTime + times;
+}
+
+std::string widestMeanFreeTimeText(Language language)
+{
+    return meanFreeTimeText(longestMeanFreeTime, longestMeanFreeTime, language);
 }
 
 std::string agreementCaptionText(const SpeedState& speeds, Language language)
@@ -82,8 +97,9 @@ SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate
               window.font);
     window.placeResult(agreementTime, agreementCaption, layout.deviationCaption.y,
                        deviationTimeText(widestDeviationTime, language));
-    setUpText(meanFreeTime, meanFreeTimeText(speeds.meanFreeTime, language),
-              meanFreeTimePosition(layout), layout.deviationCaptionCharacterSize, window.font);
+    setUpText(meanFreeTime, "", meanFreeTimePosition(layout), layout.deviationCaptionCharacterSize,
+              window.font);
+    showMeanFreeTime();
 
     window.resetPlotPicture();
     StatisticsFile(row.statisticsPath).empty();
@@ -105,11 +121,21 @@ void SpeedAnimation::frameWork(StatisticsFile& statistics)
         if (speedTick(speeds, frame, particles))
             agreementTime.setString(
                 fromUtf8(deviationTimeText(*speeds.agreementTime, language)));
+        showMeanFreeTime();
         record(statistics);
     }
     if (isPlotBindingFrame(frame))
         window.bindPlot(run);
-    stepGas(particles, vessel);
+    speeds.pairsTurned += stepGas(particles, vessel).pairsTurned;
+}
+
+void SpeedAnimation::showMeanFreeTime()
+{
+    const std::string text = meanFreeTimeText(speeds.meanFreeTime, speeds.collisionTime, language);
+    meanFreeTime.setString(fromUtf8(text));
+    meanFreeTime.setCharacterSize(window.layout.deviationCaptionCharacterSize);
+    const sf::FloatRect panel = window.plot.plotPanel.getGlobalBounds();
+    fitLeftOf(meanFreeTime, panel.left + panel.width, text);
 }
 
 void SpeedAnimation::record(StatisticsFile& statistics)

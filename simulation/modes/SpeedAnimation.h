@@ -23,7 +23,8 @@
 // start's square velocities, and the plot beside it shows their speeds at
 // every counting tick against the start's and Maxwell's law. Below the plot:
 // the time at which the speeds first agree with the law (Kolmogorov-Smirnov
-// at the 1 % level) and the mean free time of kinetic theory.
+// at the 1 % level), and the mean free time of kinetic theory beside the
+// time between the collisions the program makes, counted as the gas moves.
 class SpeedAnimation {
 public:
     static constexpr int demonstrationNumber = speedDemonstrationNumber;
@@ -67,6 +68,9 @@ private:
     const Language language;
 
     void frameWork(StatisticsFile& statistics);
+    // The mean free times' line as they are now, written smaller when it
+    // would run past the panel's right edge.
+    void showMeanFreeTime();
     void record(StatisticsFile& statistics);
     void drawFrame(sf::RenderWindow& target);
 };
@@ -78,6 +82,12 @@ std::string agreementCaptionText(const SpeedState& speeds, Language language);
 // Where the mean free time's line stands: under the caption's two lines.
 sf::Vector2f meanFreeTimePosition(const WindowLayout& layout);
 
-// "Среднее время свободного пробега: 0.61 секунд": the time with two
-// decimals; empty when it is not finite (no discs, or discs that stand still).
-std::string meanFreeTimeText(double seconds, Language language);
+// "Время свободного пробега, секунд: 0.34 по теории, 0.50 в программе":
+// kinetic theory's mean free time and the time between one disc's
+// collisions in the program so far, with two decimals. A time that is not
+// finite is left out (no discs, discs that stand still, no collision yet);
+// empty when both are.
+std::string meanFreeTimeText(double theory, double program, Language language);
+
+// The widest the line may be: both times of five digits.
+std::string widestMeanFreeTimeText(Language language);

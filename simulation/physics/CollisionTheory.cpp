@@ -19,7 +19,8 @@ double meanFreeTime(double particleCount, double area, double radius, double mea
 {
     const double density = particleCount / area;
     const double coveredShare = particleCount * pi * radius * radius / area;
-    const double collisionRate = sqrt2 * density * 2 * radius *
+    const double stripWidth = 4 * radius;  // centres within 2r on either side
+    const double collisionRate = sqrt2 * density * stripWidth *
                                  rayleighMeanSpeed(meanSquareSpeed) *
                                  enskogContactFactor(coveredShare);
     return 1 / collisionRate;

@@ -10,7 +10,8 @@
 double enskogContactFactor(double coveredShare);
 // The mean free time of N discs of radius r in the area A their centres
 // have, with Maxwell's speeds of mean square M:
-// 1 / (sqrt(2) (N / A) 2r <|v|> chi).
+// 1 / (sqrt(2) (N / A) 4r <|v|> chi). Two discs meet when their centres come
+// within 2r, so a disc sweeps a strip 4r wide among the others' centres.
 double meanFreeTime(double particleCount, double area, double radius, double meanSquareSpeed);
 
 // How many contacts the frame step sees per frame and per unit of the

@@ -27,7 +27,12 @@ void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, floa
     const float gap = columnGapShare * static_cast<float>(caption.getCharacterSize());
     const float left = std::round(captionBounds.left + captionBounds.width + gap);
     text.setPosition(left, std::round(top));
-    const float room = rightEdge - left;
+    fitLeftOf(text, rightEdge, widest);
+}
+
+void fitLeftOf(sf::Text& text, float rightEdge, const std::string& widest)
+{
+    const float room = rightEdge - text.getPosition().x;
     const float width = widthOf(text, widest);
     if (width > room && room > 0)
         text.setCharacterSize(

@@ -16,5 +16,10 @@
 void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, float rightEdge,
                         const std::string& widest);
 
+// Lowers `text`'s character size until `widest` (the widest text it is
+// expected to show), drawn from where `text` stands, ends left of
+// `rightEdge`. `text` keeps its string.
+void fitLeftOf(sf::Text& text, float rightEdge, const std::string& widest);
+
 // The top of the line under `text`, in `text`'s line spacing.
 float lineBelow(const sf::Text& text);

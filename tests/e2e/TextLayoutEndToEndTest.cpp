@@ -38,6 +38,10 @@ struct Row {
     // the time and the fitted constant, or the agreement time.
     int laterLines;
     const char* variant = "";  // after the mode in the row's name
+    // Whether the lowest line under the caption changes in place as the
+    // demonstration runs (the speeds' mean free time, which adds the
+    // program's own as its collisions are counted).
+    bool lowestLineUpdates = false;
 };
 
 std::string describe(const Box& b)
@@ -415,8 +419,18 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
         for (const Box& b : inkPieces(*early, first->plot.footprint))
             if (isResult(b))
                 before.push_back(b);
+        // New ink within the rows of a line that changes in place is that
+        // line's, not a result of its own: it must stay in place and clear of
+        // the buttons, but may touch the line's earlier ink.
+        const std::vector<Box> earlyLines = linesOf(before);
+        const auto updatesInPlace = [&](const Box& line) {
+            if (!row.lowestLineUpdates || earlyLines.empty())
+                return false;
+            const Box& lowest = earlyLines.back();
+            return line.top < bottom(lowest) && lowest.top < bottom(line);
+        };
         std::optional<Look> later;
-        std::vector<Box> newLines;
+        std::vector<Box> newLines, updatedLines;
         waitForScreen(
             runtime / "later.png",
             [&](const sf::Image& s) {
@@ -429,7 +443,10 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
                      }))
                     if (isResult(b))
                         fresh.push_back(b);
-                newLines = linesOf(fresh);
+                newLines.clear();
+                updatedLines.clear();
+                for (const Box& line : linesOf(fresh))
+                    (updatesInPlace(line) ? updatedLines : newLines).push_back(line);
                 return static_cast<int>(newLines.size()) >= row.laterLines;
             },
             generousDeadline);
@@ -445,6 +462,11 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
                 EXPECT_FALSE(meets(line, button))
                     << "a result " << describe(line) << " lands on a button " << describe(button);
         }
+        for (const Box& line : updatedLines)
+            for (const Box& button : {buttons[0].outer, buttons[1].outer})
+                EXPECT_FALSE(meets(line, button))
+                    << "a line that changes in place " << describe(line) << " lands on a button "
+                    << describe(button);
     }
     pressKey("Escape");
     EXPECT_EQ(sim.waitForExit(30s), 0);
@@ -527,8 +549,8 @@ const std::vector<Row> rows = {
     {"en", 2, {"2", "25", "20", "0.39976"}, 0},
     {"ru", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
     {"en", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
-    {"ru", 4, {"4", "1000", "3", "5"}, 1},
-    {"en", 4, {"4", "1000", "3", "5"}, 1},
+    {"ru", 4, {"4", "1000", "3", "5"}, 1, "", true},
+    {"en", 4, {"4", "1000", "3", "5"}, 1, "", true},
     // One disc: too few to test, said at once in place of the caption.
     {"ru", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},
     {"en", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},

@@ -11,6 +11,7 @@
 #include "FrameStep.h"
 #include "GasFlow.h"
 #include "GasRun.h"
+#include "HomogeneousBoltzmann.h"
 #include "KineticTheory.h"
 #include "PassageProbe.h"
 #include "RandomStart.h"
@@ -440,3 +441,144 @@ TEST(Validation, SpeedsRelaxInATimeThatScalesWithTheMeanFreeTime)
     EXPECT_NEAR(expected, 0.4833, 0.0001) << "the mean free times kinetic theory gives";
     EXPECT_NEAR(measured, expected, 3.5 * standardError + modelAllowance);
 }
+
+namespace {
+
+// The relaxation of <v^4> / <v^2>^2 of a mean curve, in collisions per disc
+// (the 1/e point of relaxationTime, on the collisions instead of the time).
+double relaxationCollisions(const std::vector<double>& collisions,
+                            const std::vector<double>& moments, double target)
+{
+    return relaxationTime(collisions, moments, target);
+}
+
+// The 1/e point of a solver's curve read at the program's mean collisions
+// per disc at its ticks, with its jackknife error over the solver's runs.
+struct CurvePoint {
+    double collisions = -1;
+    double standardError = 0;
+};
+CurvePoint curveRelaxation(const BoltzmannCurve& curve, const std::vector<double>& ticks,
+                           double target)
+{
+    CurvePoint point;
+    point.collisions = relaxationCollisions(
+        ticks, valuesAt(curve, curve.fourthMoments, ticks), target);
+    const double n = static_cast<double>(curve.runs.size());
+    std::vector<double> leaveOneOut;
+    for (std::size_t k = 0; k < curve.runs.size(); ++k)
+        leaveOneOut.push_back(
+            relaxationCollisions(ticks, valuesAt(curve, meanWithout(curve, k), ticks), target));
+    double mean = 0, spread = 0;
+    for (double c : leaveOneOut)
+        mean += c / n;
+    for (double c : leaveOneOut)
+        spread += (c - mean) * (c - mean);
+    point.standardError = std::sqrt((n - 1) / n * spread);
+    return point;
+}
+
+struct SpeedRelaxationCase {
+    float speed;           // px per frame
+    double seconds;        // long enough for the 1/e point, three times over
+    std::uint32_t seed;
+};
+
+void PrintTo(const SpeedRelaxationCase& c, std::ostream* out)
+{
+    *out << "speed " << c.speed << " px per frame";
+}
+
+class SpeedRelaxationTest : public testing::TestWithParam<SpeedRelaxationCase> {};
+
+}  // namespace
+
+// The speeds of 1000 discs of radius 3 in the speed demonstration's vessel
+// relax, counted in the collisions the program makes per disc, as the
+// homogeneous Boltzmann equation for hard discs says from the same start
+// (components uniform in [-u, u]). At the slowest speed of the sliders and at
+// the launcher's defaults.
+//
+// Expected, before the runs: the 1/e point of <v^4> / <v^2>^2 (from its
+// start's 1.4 towards 2N / (N + 1)) of the equation's solution by direct
+// simulation (HomogeneousBoltzmann.h: 1000 discs, 300 runs), read at the
+// program's mean collisions per disc at its ticks, so that both curves are
+// taken as exponential between the same ticks.
+// Error budget:
+//   statistics: 3.5 standard errors of the difference (the program's 1/e
+//     point by the jackknife over its 60 runs, the solver's over its runs; a
+//     false failure once in 2000 seed sets);
+//   models, each computed here before the comparison:
+//   - the frame step's collision law: it misses the pairs that pass more
+//     than the overlap's depth in one frame, and turns those it finds about
+//     the line of their centres deeper than contact; the whole difference
+//     between the equation with that law (same solver) and with hard discs
+//     (small at 1.5 px per frame, a step a quarter of a diameter; large at 5,
+//     a step near a diameter);
+//   - the start's overlaps: discs placed at random overlap 4 eta others (eta
+//     the covered share of their room), half of them approaching, and those
+//     pairs are turned in the first frame; 2 eta collisions per disc that the
+//     equation has no counterpart for, counted in full;
+//   - a gas of discs covering eta of its room: Enskog's factor only scales
+//     the collision rate, which counting in collisions cancels; the
+//     correlations of discs that meet again, eta of the expected value.
+TEST_P(SpeedRelaxationTest, TheProgramsCollisionsRelaxTheSpeedsAsTheBoltzmannEquationSays)
+{
+    const SpeedRelaxationCase& c = GetParam();
+    constexpr std::size_t discs = 1000, runs = 60, solverRuns = 300;
+    constexpr float radius = 3.0f;
+    const double target = equilibriumFourthMomentRatio(discs);
+
+    const BoltzmannCurve hardDiscs =
+        boltzmannRelaxation(discs, solverRuns, 10, 0.02, movedSeed(c.seed + 1000));
+    const BoltzmannCurve frameStepLaw = boltzmannRelaxation(
+        discs, solverRuns, 10, 0.02, movedSeed(c.seed + 2000), {c.speed, radius});
+    const Vessel vessel(screen.width, screen.height, speedVesselSmallVolume, speedVesselHole);
+    const double covered =
+        discs * std::acos(-1.0) * radius * radius / vesselFillArea(vessel, radius);
+
+    const ParameterValues p{discs, radius, c.speed, 0, 0};
+    const auto frames = static_cast<std::uint64_t>(c.seconds * frameRate);
+    const auto results = ensemble<SpeedRunResult>(runs, movedSeed(c.seed), [&](std::uint32_t seed) {
+        return runSpeed(p, screen, frameRate, frames, seed);
+    });
+    std::vector<double> times, ticks(results.front().collisionsPerDisc.size(), 0.0);
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        times.push_back(animationTime(i * countingPeriod, frameRate));
+    for (const SpeedRunResult& r : results)
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            ticks[i] += r.collisionsPerDisc[i] / runs;
+
+    const CurvePoint expected = curveRelaxation(hardDiscs, ticks, target);
+    const CurvePoint withFrameStep = curveRelaxation(frameStepLaw, ticks, target);
+    ASSERT_GT(expected.collisions, 0) << "the equation relaxes within the program's ticks";
+    const double frameStepAllowance = std::fabs(withFrameStep.collisions - expected.collisions);
+    const double overlapAllowance = 2 * covered;
+    const double correlationAllowance = covered * expected.collisions;
+
+    const RelaxationEstimate measured = fourthMomentRelaxation(results, times, target);
+    ASSERT_GT(measured.collisions, 0) << "the program's gas relaxes within the runs";
+    const double standardError = std::hypot(measured.collisionsError, expected.standardError);
+    const double budget =
+        3.5 * standardError + frameStepAllowance + overlapAllowance + correlationAllowance;
+    RecordProperty("expected_collisions_per_disc", shown(expected.collisions));
+    RecordProperty("expected_standard_error", shown(expected.standardError));
+    RecordProperty("with_frame_step_law", shown(withFrameStep.collisions));
+    RecordProperty("covered_share", shown(covered));
+    RecordProperty("budget", shown(budget));
+    RecordProperty("measured_collisions_per_disc", shown(measured.collisions));
+    RecordProperty("measured_standard_error", shown(measured.collisionsError));
+    RecordProperty("measured_seconds", shown(measured.time));
+    EXPECT_NEAR(measured.collisions, expected.collisions, budget)
+        << "expected " << expected.collisions << " ± " << expected.standardError
+        << " collisions per disc (with the frame step's law " << withFrameStep.collisions
+        << "), budget " << budget;
+}
+
+INSTANTIATE_TEST_SUITE_P(Validation, SpeedRelaxationTest,
+                         testing::Values(SpeedRelaxationCase{1.5f, 10.0, 501},
+                                         SpeedRelaxationCase{5.0f, 5.0, 601}),
+                         [](const testing::TestParamInfo<SpeedRelaxationCase>& info) {
+                             return info.param.speed < 2 ? std::string("Slowest")
+                                                         : std::string("Defaults");
+                         });

@@ -72,9 +72,15 @@ TEST(SpeedRun, TheJackknifeOfIdenticalRunsHasNoSpread)
     std::vector<SpeedRunResult> runs(5);
     for (SpeedRunResult& r : runs)
         r.fourthMoments = relaxing(3.0, 20);
+    // Collisions per disc at 2 per second: the 1/e point at 6 of them.
+    for (SpeedRunResult& r : runs)
+        for (double t : times)
+            r.collisionsPerDisc.push_back(2 * t);
     const RelaxationEstimate e = fourthMomentRelaxation(runs, times, 2.0);
     EXPECT_NEAR(e.time, 3.0, 1e-9);
     EXPECT_NEAR(e.standardError, 0.0, 1e-9);
+    EXPECT_NEAR(e.collisions, 6.0, 1e-9);
+    EXPECT_NEAR(e.collisionsError, 0.0, 1e-9);
 
     // Runs that relax at different paces spread the estimate.
     runs[0].fourthMoments = relaxing(1.5, 20);
@@ -96,6 +102,16 @@ TEST(SpeedRun, ARunStartsSquareAndRelaxes)
     EXPECT_GT(r.fourthMoments.back(), r.fourthMoments.front());
     EXPECT_TRUE(r.agreementTime);
     EXPECT_GT(r.meanFreeTime, 0);
+    // The program's collisions grow tick by tick from none, and the agreement
+    // and the whole run's time between them follow from them.
+    ASSERT_EQ(r.collisionsPerDisc.size(), 31u);
+    EXPECT_EQ(r.collisionsPerDisc.front(), 0.0);
+    for (std::size_t i = 1; i < r.collisionsPerDisc.size(); ++i)
+        EXPECT_GE(r.collisionsPerDisc[i], r.collisionsPerDisc[i - 1]);
+    EXPECT_DOUBLE_EQ(r.collisionTime, 20.0 / r.collisionsPerDisc.back());
+    ASSERT_TRUE(r.agreementCollisions);
+    const std::size_t agreedTick = static_cast<std::size_t>(std::lround(*r.agreementTime * 1.5));
+    EXPECT_DOUBLE_EQ(*r.agreementCollisions, r.collisionsPerDisc[agreedTick]);
 }
 
 }  // namespace

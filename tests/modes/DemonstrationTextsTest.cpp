@@ -84,7 +84,8 @@ TEST(DemonstrationTexts, EnglishNamesTheModesButtonsAndTime)
     EXPECT_EQ(en.buttons.pause, "Pause");
     EXPECT_EQ(deviationTimeText(12.3333f, Language::English), "12.3 s");
     EXPECT_EQ(modeTexts(4, Language::English).windowTitle, "Mode 4");
-    EXPECT_EQ(meanFreeTimeText(0.6125, Language::English), "Mean free time: 0.61 s");
+    EXPECT_EQ(meanFreeTimeText(0.3425, 0.5025, Language::English),
+              "Mean free time, s: 0.34 by theory, 0.50 in the program");
 }
 
 TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
@@ -93,8 +94,14 @@ TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
     EXPECT_EQ(speed.windowTitle, "Режим 4");
     EXPECT_EQ(speed.deviationCaption,
               "Время, после которого скорости\nподчиняются закону Максвелла: ");
-    EXPECT_EQ(meanFreeTimeText(0.6125, Language::Russian),
-              "Среднее время свободного пробега: 0.61 секунд");
+    const double none = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(meanFreeTimeText(0.3425, 0.5025, Language::Russian),
+              "Время свободного пробега, секунд: 0.34 по теории, 0.50 в программе");
+    // Before the first collision the program has no time of its own.
+    EXPECT_EQ(meanFreeTimeText(0.3425, none, Language::Russian),
+              "Время свободного пробега, секунд: 0.34 по теории");
+    // No discs, or discs that stand still: no mean free time to show.
+    EXPECT_EQ(meanFreeTimeText(none, none, Language::Russian), "");
     SpeedState few;
     few.tooFewToTest = true;
     EXPECT_EQ(agreementCaptionText(few, Language::Russian),
@@ -102,8 +109,6 @@ TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
     EXPECT_EQ(agreementCaptionText(few, Language::English),
               "Too few discs to test\nMaxwell's law: need 135");
     EXPECT_EQ(agreementCaptionText(SpeedState{}, Language::Russian), speed.deviationCaption);
-    // No discs, or discs that stand still, have no mean free time to show.
-    EXPECT_EQ(meanFreeTimeText(std::numeric_limits<double>::infinity(), Language::Russian), "");
 }
 
 // The fluctuations' result lines: one decimal, the unit after each time, a
@@ -168,11 +173,11 @@ protected:
     sf::Font font;
 };
 
-// A deviation found after a quarter of an hour still fits, and so does the
-// mean free time of a few discs that crawl (a slider's ends: one disc of
-// radius 1 at 1.5 pixels per frame goes minutes between collisions).
+// A deviation found after a quarter of an hour still fits, and so do the
+// mean free times of a few discs that crawl (a slider's ends: one disc of
+// radius 1 at 1.5 pixels per frame goes minutes between collisions), written
+// smaller where the panel is narrow.
 constexpr float longestDeviationTime = 999.9f;
-constexpr double longestMeanFreeTime = 99999.99;
 
 TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
 {
@@ -181,10 +186,9 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
     const sf::Vector2u screen(c.screen.width, c.screen.height);
     const sf::FloatRect wholeScreen(0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y));
 
-    const std::string meanFreeTime =
-        c.mode == SpeedAnimation::demonstrationNumber
-            ? meanFreeTimeText(longestMeanFreeTime, Language::English)
-            : "";
+    const std::string meanFreeTime = c.mode == SpeedAnimation::demonstrationNumber
+                                         ? widestMeanFreeTimeText(Language::English)
+                                         : "";
     ModeTexts texts = textsOfMode(en, c.mode);
     if (c.fewDiscs) {
         SpeedState few;

@@ -85,6 +85,7 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
     sf::Text line;
     setUpText(line, meanFreeTime, meanFreeTimePosition(layout),
               layout.deviationCaptionCharacterSize, font);
+    fitLeftOf(line, panelRight, meanFreeTime);
     placed.push_back({"mean free time", line.getGlobalBounds(), underPanel,
                       {back, pause, caption.getGlobalBounds(), time.getGlobalBounds()}});
     return placed;

@@ -36,7 +36,8 @@ inline const std::string fittedConstantName = "fitted constant";
 // room for) below the panel, as wide as the panel, clear of the buttons and
 // of each other; with a `fittedConstant` (the decay's and the arrivals',
 // likewise the widest), its line under the time; with a `meanFreeTime` (the
-// speed demonstration's), its line under the caption, clear of all three.
+// speed demonstration's, the widest), its line under the caption, written
+// smaller where it would overrun the panel, clear of all three.
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,

@@ -102,6 +102,33 @@ TEST(SpeedTick, TheStartSetsTheUnitsTheRangeAndTheMeanFreeTime)
                      meanFreeTime(2, vesselFillArea(vessel, 3.0), 3.0, meanSquare / 900) / 30);
 }
 
+// The pairs the frame step turned, summed by the caller: each is a
+// collision of two discs. 2 discs, 3 pairs by frame 60 (2 s): 3 collisions
+// per disc, 2/3 s between them; the agreement keeps the count of its tick.
+TEST(SpeedTick, TheProgramsCollisionsAreCountedPerDiscFromThePairsTurned)
+{
+    std::vector<Particle> gas = discs({{3, 0}, {0, -4}});
+    SpeedState s = speedState(vessel, gas, 3.0f, frameRate);
+    speedTick(s, 20, gas);
+    EXPECT_EQ(s.collisionsPerDisc, 0.0);
+    EXPECT_FALSE(std::isfinite(s.collisionTime)) << "no collision yet";
+    s.pairsTurned += 3;
+    speedTick(s, 60, gas);
+    EXPECT_DOUBLE_EQ(s.collisionsPerDisc, 3.0);
+    EXPECT_DOUBLE_EQ(s.collisionTime, 2.0 / 3.0);
+
+    std::vector<Particle> relaxed = discs(maxwellVelocities());
+    SpeedState r = speedState(vessel, relaxed, 3.0f, frameRate);
+    r.pairsTurned = 1500;
+    ASSERT_TRUE(speedTick(r, 40, relaxed));
+    ASSERT_TRUE(r.agreementCollisions);
+    EXPECT_DOUBLE_EQ(*r.agreementCollisions, 3.0);
+    r.pairsTurned = 3000;
+    speedTick(r, 60, relaxed);
+    EXPECT_DOUBLE_EQ(*r.agreementCollisions, 3.0) << "the count by the agreement, kept";
+    EXPECT_DOUBLE_EQ(r.collisionsPerDisc, 6.0);
+}
+
 TEST(SpeedTick, TheHistogramFollowsTheDiscs)
 {
     std::vector<Particle> gas = discs({{3, 0}, {0, -4}});

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -194,6 +196,67 @@ TEST(HoleViewShare, IsHalfAtTheHoleAndTheAngleOverTwoPiFarAway)
     room.holeWidth = 40;
     EXPECT_EQ(roomHoleViewShare(room), holeViewShare(200, 40, 0, 200, 1e-3, 200));
     EXPECT_GT(roomHoleViewShare(room), narrow);
+}
+
+// Kinetic theory's mean free time against a count of meetings. An ideal gas
+// of N discs of radius r (centres uniform in a periodic square of area A,
+// velocities Maxwell's of mean square M, straight paths): a pair whose
+// relative velocity is g meets when the other's centre enters the circle of
+// radius 2r around the first's, which happens within a time dt for the
+// relative positions in the band swept ahead, 2 (2r) |g| dt of area. So a
+// disc meets (N - 1) / A 4r <|g|> others per unit time, <|g|> = sqrt(2)
+// <|v|> for Maxwell's law: 1 / tau with the strip 4r, for a gas thin enough
+// that Enskog's factor is 1 (here 1.01, taken out).
+// Expected: the counted rate 2 meetings / (N dt) equals 1 / (tau chi).
+// Budget: 4 standard errors of the count (Poisson, about 10 000 meetings:
+// 4 %); the band is exact and the minimum image exact while |g| dt stays
+// below half the side (|g| > 9.8 has the chance e^-48). The strip 2r would
+// give half the rate.
+TEST(MeanFreeTime, IsTheTimeBetweenMeetingsCountedInAThinIdealGas)
+{
+    constexpr std::size_t n = 2000;
+    constexpr double side = 2000, radius = 4, meanSquareSpeed = 1, dt = 100;
+    constexpr int draws = 10;
+    const double area = side * side;
+    const double sigma = 2 * radius;
+    std::mt19937 engine(11);
+    std::uniform_real_distribution<double> place(0, side);
+    std::normal_distribution<double> component(0, std::sqrt(meanSquareSpeed / 2));
+    const auto wrapped = [&](double d) {
+        return d > side / 2 ? d - side : d < -side / 2 ? d + side : d;
+    };
+    std::size_t meetings = 0;
+    for (int draw = 0; draw < draws; ++draw) {
+        std::vector<double> x(n), y(n), vx(n), vy(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            x[i] = place(engine);
+            y[i] = place(engine);
+            vx[i] = component(engine);
+            vy[i] = component(engine);
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const double dx = wrapped(x[j] - x[i]), dy = wrapped(y[j] - y[i]);
+                if (dx * dx + dy * dy <= sigma * sigma)
+                    continue;  // already within reach: no entry
+                const double gx = vx[j] - vx[i], gy = vy[j] - vy[i];
+                const double g2 = gx * gx + gy * gy;
+                const double t = std::clamp(-(dx * gx + dy * gy) / g2, 0.0, dt);
+                const double cx = dx + gx * t, cy = dy + gy * t;
+                meetings += cx * cx + cy * cy < sigma * sigma ? 1 : 0;
+            }
+    }
+    const double counted = 2.0 * static_cast<double>(meetings) / (n * dt * draws);
+    const double coveredShare = n * std::acos(-1.0) * radius * radius / area;
+    const double expected =
+        1 / (meanFreeTime(n, area, radius, meanSquareSpeed) * enskogContactFactor(coveredShare));
+    const double othersShare = (n - 1.0) / n;
+    EXPECT_NEAR(counted, othersShare * expected,
+                4 * counted / std::sqrt(static_cast<double>(meetings)));
+    // Enskog's factor is 1 in the thin limit, and raises the rate as discs crowd.
+    EXPECT_DOUBLE_EQ(enskogContactFactor(0), 1.0);
+    EXPECT_GT(meanFreeTime(n, area, radius, meanSquareSpeed),
+              meanFreeTime(n, area / 4, radius, meanSquareSpeed) * 4);
 }
 
 TEST(ContactsSeen, AllOfKineticTheorysForSlowPairsAHalfDiscOfOverlapsForFastOnes)
