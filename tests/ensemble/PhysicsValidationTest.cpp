@@ -131,9 +131,11 @@ TEST(Validation, AfterRelaxationTheSpeedsFollowTheRayleighLaw)
 {
     constexpr float closedHole = 0;
     DenseGas gas(closedHole, 12);
-    // The Kolmogorov-Smirnov critical distance at the level 1e-4, so that a
-    // relaxed gas fails one seed in ten thousand; the start's square law lies
-    // 0.14 from the Rayleigh law, twice the critical distance.
+    // The Kolmogorov-Smirnov critical distance at the level 1e-4 for a law of
+    // known scale. The Rayleigh law here takes its scale from the same speeds,
+    // which brings the distance down, so a relaxed gas fails even more rarely
+    // than one seed in ten thousand; the start's square law lies 0.14 from the
+    // Rayleigh law, twice the critical distance, and is still rejected.
     const double critical = 2.225 / std::sqrt(double(gas.particles.size()));
     const double startDistance = rayleighDistance(speedsOf(gas.particles));
     RecordProperty("ks_distance_start", shown(startDistance));
