@@ -260,7 +260,7 @@ bool DiscsFit(const Demonstration &demonstration)
     case FitCheck::WholeVessel:
         return discsStartApart(static_cast<std::size_t>(std::max(PARTICLE_COUNT, 0)),
                                PARTICLE_RADIUS, primaryScreenHeight(),
-                               demonstration.fixedValue(Parameter::SmallVolume));
+                               vesselSmallVolume(demonstration, CurrentValue(Parameter::SmallVolume)));
     case FitCheck::Quiet:
     case FitCheck::Traced:
         break;
@@ -276,7 +276,7 @@ double StartingRadiusOnGrid(const Demonstration &demonstration)
     const double largest =
         largestStartingRadius(static_cast<std::size_t>(std::max(PARTICLE_COUNT, 1)),
                               primaryScreenHeight(),
-                              demonstration.fixedValue(Parameter::SmallVolume)) *
+                              vesselSmallVolume(demonstration, CurrentValue(Parameter::SmallVolume))) *
         (1 - HAIR);
     const SliderRange grid = demonstration.argumentFor(Parameter::Radius)->range;
     int position = std::min(doubleSliderToInt(largest, grid.min, grid.max, grid.count),

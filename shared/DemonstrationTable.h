@@ -154,7 +154,7 @@ inline constexpr Demonstration demonstrations[] = {
      {"Флуктуации числа частиц", "Number fluctuations"},
      demonstrationTable::gasArguments(500.0, 2.0, 5.0, 0.15, 0.1),
      5,
-     FitCheck::None,
+     FitCheck::WholeVessel,
      "./src/animation_part/statistics_mode5.dat",
      "./src/animation_part/gnuscript_mode5.txt",
      {{"Режим 5", "Mode 5"},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Demonstration.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -37,6 +39,13 @@ constexpr bool discsStartApart(std::size_t count, double radius, double screenHe
 {
     return static_cast<double>(count) * fillPi * radius * radius <=
            fillableShare * vesselArea(screenHeight, smallVolumeFraction);
+}
+
+// The small volume of a demonstration's vessel: its argument where the row
+// takes one (`given`), otherwise the value the row fixes.
+inline double vesselSmallVolume(const Demonstration& d, double given)
+{
+    return d.argumentFor(Parameter::SmallVolume) ? given : d.fixedValue(Parameter::SmallVolume);
 }
 
 // The largest radius at which they do (infinite for no discs).

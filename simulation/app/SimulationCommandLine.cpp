@@ -34,7 +34,7 @@ bool startApartSomewhere(const Demonstration& d, const ParameterValues& v)
 {
     return d.fitCheck != FitCheck::WholeVessel ||
            discsStartApart(v.particleCount, v.particleRadius, largestScreenSide,
-                           d.fixedValue(Parameter::SmallVolume));
+                           vesselSmallVolume(d, v.smallVolumeFraction));
 }
 
 }  // namespace
@@ -45,16 +45,16 @@ CommandLine parseSimulationCommandLine(const std::vector<std::string>& arguments
     if (result.action != CommandLine::Action::Run)
         return result;
     const Demonstration& d = *result.demonstration;
-    if (!startApartSomewhere(d, result.values))
+    const std::size_t smallVolume = argumentPosition(d, Parameter::SmallVolume);
+    const ParameterValues& v = result.values;
+    if (smallVolume != 0) {
+        if (!vesselIsFinite(v.smallVolumeFraction, anyHoleFraction))
+            return refused(result, arguments, smallVolume);
+        if (!vesselIsFinite(v.smallVolumeFraction, v.holeFraction))
+            return refused(result, arguments, argumentPosition(d, Parameter::Hole));
+    }
+    if (!startApartSomewhere(d, v))
         return refused(result, arguments, argumentPosition(d, Parameter::Radius),
                        "leaves the discs no room to start apart on any screen");
-    const std::size_t smallVolume = argumentPosition(d, Parameter::SmallVolume);
-    if (smallVolume == 0)
-        return result;  // not in the vessel
-    const ParameterValues& v = result.values;
-    if (!vesselIsFinite(v.smallVolumeFraction, anyHoleFraction))
-        return refused(result, arguments, smallVolume);
-    if (!vesselIsFinite(v.smallVolumeFraction, v.holeFraction))
-        return refused(result, arguments, argumentPosition(d, Parameter::Hole));
     return result;
 }

@@ -64,20 +64,9 @@ int runTelegraphAnimation(const ParameterValues& p, Language language,
     return runAnimation(animation, lock);
 }
 
-// The speed demonstration's discs leave one another no room to start apart
-// on this screen: the largest radius that does.
-struct NoRoomToStartApart {
-    double largestRadius;
-};
-
 int runSpeedAnimation(const ParameterValues& p, Language language, const DemonstrationLock& lock)
 {
-    const MonitorArea monitor = primaryMonitor();
-    if (!discsStartApart(p.particleCount, p.particleRadius, monitor.height,
-                         speedVesselSmallVolume))
-        throw NoRoomToStartApart{
-            largestStartingRadius(p.particleCount, monitor.height, speedVesselSmallVolume)};
-    SpeedAnimation animation(monitor, frameRate, p.particleCount, p.particleRadius, p.speed,
+    SpeedAnimation animation(primaryMonitor(), frameRate, p.particleCount, p.particleRadius, p.speed,
                              language);
     return runAnimation(animation, lock);
 }
@@ -102,9 +91,26 @@ constexpr AnimationRun animationOf(RunKind kind)
 }
 constexpr auto runs = runsOfTheTable(animationOf);
 
+// The discs of a demonstration that fills its whole vessel leave one another
+// no room to start apart on this screen: the largest radius that does.
+struct NoRoomToStartApart {
+    double largestRadius;
+};
+
+void checkDiscsStartApart(const Demonstration& d, const ParameterValues& p)
+{
+    if (d.fitCheck != FitCheck::WholeVessel)
+        return;
+    const double height = primaryMonitor().height;
+    const double smallVolume = vesselSmallVolume(d, p.smallVolumeFraction);
+    if (!discsStartApart(p.particleCount, p.particleRadius, height, smallVolume))
+        throw NoRoomToStartApart{largestStartingRadius(p.particleCount, height, smallVolume)};
+}
+
 int runDemonstration(const CommandLine& commandLine, Language language,
                      const DemonstrationLock& lock)
 {
+    checkDiscsStartApart(*commandLine.demonstration, commandLine.values);
     return runs[rowOf(*commandLine.demonstration)](commandLine.values, language, lock);
 }
 

@@ -90,7 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "screen"},
         VesselSizeCase{"the decay's discs start in the small volume", {"1", "1000", "163", "5", "0.2", "0.05"},
                        ""},
-        VesselSizeCase{"no discs", {"4", "0", "1e30", "5"}, ""}),
+        VesselSizeCase{"no discs", {"4", "0", "1e30", "5"}, ""},
+        // The number fluctuations' discs fill the whole vessel too, whose small
+        // volume is their argument: up to 164.6 with a small volume of 0.15,
+        // 153.3 with 0.6.
+        VesselSizeCase{"fluctuations: radius 165 for 1000 discs", {"5", "1000", "165", "5", "0.15", "0.1"},
+                       "argument 3 (\"165\") leaves the discs no room to start apart on any "
+                       "screen"},
+        VesselSizeCase{"fluctuations: radius 164 for 1000 discs", {"5", "1000", "164", "5", "0.15", "0.1"}, ""},
+        VesselSizeCase{"fluctuations: radius 154 in a larger small volume",
+                       {"5", "1000", "154", "5", "0.6", "0.1"},
+                       "argument 3 (\"154\") leaves the discs no room to start apart on any "
+                       "screen"},
+        VesselSizeCase{"fluctuations: a small volume that makes no vessel is named first",
+                       {"5", "1000", "1e30", "5", "1e38", "0.1"},
+                       "argument 5 (\"1e38\") makes the vessel too large for any screen"}),
     caseName<VesselSizeCase>);
 
 TEST(SimulationCommandLine, TheTelegraphHasNoVesselToCheck)
