@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CollisionTheory.h"
 #include "DecayTheory.h"
 #include "DemonstrationTable.h"
 #include "Effusion.h"
 #include "Particle.h"
 #include "TheoryConstants.h"
+#include "VelocityLaws.h"
 #include "Vessel.h"
 #include "VesselRoom.h"
 
@@ -20,9 +22,10 @@
 // The fluctuation demonstration ("Флуктуации числа частиц"): the discs are
 // spread over both volumes, and the count in the small volume, recorded at
 // every counting tick, fluctuates around N p. What it is held to: the
-// binomial law of independent discs, its variance narrowed for hard discs by
-// the compressibility, and the decay theory's relaxation time of the two
-// volumes' exchange. Derivations: docs/physics.md, "Number fluctuations".
+// binomial law of independent discs, its variance narrowed by the
+// compressibility of hard discs that exclude one another as the frame step's
+// discs do, and the decay theory's relaxation time of the two volumes'
+// exchange. Derivations: docs/physics.md, "Number fluctuations".
 namespace fluctuation {
 
 inline constexpr int number = demonstrationOf(RunKind::Fluctuation).number;  // in the table
@@ -80,7 +83,8 @@ std::vector<Particle> spreadStart(const Vessel& vessel, std::size_t particleCoun
 struct Theory {
     double share;             // p, the small volume's share of the centres' room
     double packing;           // eta = N pi r^2 / (area inside the walls)
-    double compressibility;   // S = kT (dn/dP)_T of hard discs (Henderson), 1 when thin
+    double steppedPacking;    // eta of hard discs excluding what the frame step excludes
+    double compressibility;   // S = kT (dn/dP)_T of those hard discs (Henderson), 1 when thin
     double binomialVariance;  // N p (1 - p), independent discs
     double variance;          // N p (1 - p) S
     double escapeRate;        // lambda, per disc, per second (the decay theory's)
@@ -106,8 +110,12 @@ inline Theory theory(const Vessel& vessel, std::size_t particleCount, double rad
     Theory t{};
     const double n = double(particleCount);
     t.share = decay.room.equilibriumShare();
-    t.packing = n * theoryConstants::pi * radius * radius / vesselFillArea(vessel, 0.0);
-    t.compressibility = hardDiscCompressibility(t.packing);
+    const double area = vesselFillArea(vessel, 0.0);
+    t.packing = n * theoryConstants::pi * radius * radius / area;
+    // A hard disc excludes 4 times its own area (the reach 2r around it).
+    const double excluded = relaxedExcludedArea(squareStartMeanSquareSpeed(maxSpeed), radius);
+    t.steppedPacking = n * excluded / 4 / area;
+    t.compressibility = hardDiscCompressibility(t.steppedPacking);
     t.binomialVariance = n * t.share * (1 - t.share);
     t.variance = t.binomialVariance * t.compressibility;
     t.escapeRate = decay.holeEnds * double(frameRate);

@@ -99,8 +99,10 @@ int runFluctuationEnsemble(const EnsembleOptions& o, const ParameterValues& p)
         fluctuation::theory(vessel, p.particleCount, p.particleRadius, p.speed, frameRate);
 
     header(o, "Number fluctuations");
-    row("packing eta; hard-disc factor S (Henderson)",
-        fixed(t.packing, 4) + "; " + fixed(t.compressibility, 4));
+    row("packing eta; S of hard discs (Henderson)",
+        fixed(t.packing, 4) + "; " + fixed(fluctuation::hardDiscCompressibility(t.packing), 4));
+    row("packing as the frame step excludes; its S",
+        fixed(t.steppedPacking, 4) + "; " + fixed(t.compressibility, 4));
     row("mean count in the small volume; N p", fixed(m.mean, 2) + "; " +
                                                    fixed(t.share * double(p.particleCount), 2));
     row("variance of the count, measured", withError(m.variance, m.varianceError, 2));

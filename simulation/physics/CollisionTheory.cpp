@@ -36,6 +36,27 @@ double contactsSeenPerDensity(double relativeStep, double radius)
     return s * inside + sigma * sigma * std::asin(s / sigma);
 }
 
+double frameStepExcludedArea(double relativeStep, double radius)
+{
+    const double sigma = 2 * radius;
+    // The integral of min(s, 2 sqrt(sigma^2 - b^2)) over b is half the
+    // seen-contact integral of discs twice as large (b = b' / 2).
+    return pi * sigma * sigma - contactsSeenPerDensity(std::max(relativeStep, 0.0), 2 * radius) / 2;
+}
+
+double relaxedExcludedArea(double meanSquareSpeed, double radius)
+{
+    // The relative speed g, Rayleigh of mean square 2 M, at the midpoints of
+    // equal shares of its law: g = sqrt(-2 M ln(1 - w)), w uniform in (0, 1).
+    constexpr int shares = 4000;
+    double sum = 0;
+    for (int i = 0; i < shares; ++i) {
+        const double w = (i + 0.5) / shares;
+        sum += frameStepExcludedArea(std::sqrt(-2 * meanSquareSpeed * std::log1p(-w)), radius);
+    }
+    return sum / shares;
+}
+
 VelocityRegime velocityRegime(double particleCount, double room, double radius, double maxSpeed,
                               double windowStart)
 {

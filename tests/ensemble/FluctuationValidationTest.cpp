@@ -39,21 +39,51 @@ void holdsToTheory(const std::string& name, double measured, double error, doubl
     EXPECT_NEAR(measured, expected, budget) << name;
 }
 
-// The launcher's defaults of the demonstration, 32 runs of 100 s each
-// (some 4500 counts, 800 correlation times).
-// Budgets, written before the test first ran:
-// - variance: four jackknife standard errors over the runs, and 5 % of the
-//   law for the models: the bulk hard-disc factor S (7 % at this packing)
-//   in a box of a dozen discs, whose walls it does not know, and the room's
+// A gas the demonstration runs, and the share of its theory's values that
+// the models may miss by.
+struct FluctuationCase {
+    const char* name;
+    ParameterValues parameters;
+    double varianceModel;         // of the law's variance
+    bool shiftModel;              // plus half the frame step's shift of S
+    double correlationTimeModel;  // of (1 - p) S / lambda; 0: not held
+};
+
+std::ostream& operator<<(std::ostream& out, const FluctuationCase& c) { return out << c.name; }
+
+class FluctuationValidation : public testing::TestWithParam<FluctuationCase> {};
+
+// 32 runs of 100 s each on 1920x1080 (at the defaults some 4500 counts and
+// 800 correlation times). Budgets, written before each row first ran, are
+// four jackknife standard errors over the runs and the models' shares:
+//
+// The launcher's defaults (a thin gas, S near 1):
+// - variance: 5 % of the law: the bulk S (7 % from 1 at this packing) in a
+//   box of a dozen discs, whose walls it does not know, and the room's
 //   share p (1 %);
-// - correlation time (1/e): four jackknife standard errors, and 20 % of the
-//   theory: the decay theory's dilute rate, a relaxation that is not one
-//   exponential below a tick (discs flickering in the hole), the start's
-//   square velocities relaxing, and the 1/e time read between ticks of 2/3 s.
-TEST(FluctuationValidation, VarianceAndCorrelationTimeFollowTheirTheories)
+// - correlation time (1/e): 20 % of the theory: the decay theory's dilute
+//   rate, a relaxation that is not one exponential below a tick (discs
+//   flickering in the hole), the start's square velocities relaxing, and the
+//   1/e time read between ticks of 2/3 s.
+//
+// A crowded gas (1000 discs of radius 7, eta 0.23), where S is well below 1
+// and the frame step's softness moves it by a fifth:
+// - variance: 9 % of the law for the walls and the share: the layer at the
+//   walls, where a disc has fewer neighbours, widens the small volume's
+//   count by (4/3) rho sigma^3 times its walls' length over its room at the
+//   second virial order, 5.4 % here, taken as 8 % for the crowding beyond
+//   that order; the share p, 1 % -- and half the shift from the S of hard
+//   discs of radius 7 to that of the frame step's discs, for hard discs of
+//   the same excluded area standing in for them beyond the second virial
+//   order;
+// - correlation time: not held. The crowded gas flows through the hole
+//   faster than the decay theory's dilute rate (the decay demonstration's
+//   dense gas); the runner reports it beside the theory.
+TEST_P(FluctuationValidation, VarianceAndCorrelationTimeFollowTheirTheories)
 {
+    const FluctuationCase& c = GetParam();
     const ScreenSize screen{1920, 1080};
-    const ParameterValues p{500, 2.0f, 5.0f, 0.15f, 0.1f};
+    const ParameterValues& p = c.parameters;
     constexpr std::size_t runs = 32;
     const std::uint64_t frames = 100 * frameRate;
     const auto counts = runEnsemble<std::vector<std::uint64_t>>(
@@ -65,9 +95,18 @@ TEST(FluctuationValidation, VarianceAndCorrelationTimeFollowTheirTheories)
     const fluctuation::Theory t =
         fluctuation::theory(vessel, p.particleCount, p.particleRadius, p.speed, frameRate);
 
-    holdsToTheory("variance", m.variance, m.varianceError, t.variance, 0.05);
-    holdsToTheory("correlation_time", m.correlationTime, m.correlationTimeError,
-                  t.correlationTime, 0.2);
+    const double hardDiscs = fluctuation::hardDiscCompressibility(t.packing);
+    const double shift = c.shiftModel ? std::abs(t.compressibility - hardDiscs) / 2 / t.compressibility : 0;
+    holdsToTheory("variance", m.variance, m.varianceError, t.variance, c.varianceModel + shift);
+    if (c.correlationTimeModel > 0)
+        holdsToTheory("correlation_time", m.correlationTime, m.correlationTimeError,
+                      t.correlationTime, c.correlationTimeModel);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Gases, FluctuationValidation,
+    testing::Values(FluctuationCase{"Defaults", {500, 2.0f, 5.0f, 0.15f, 0.1f}, 0.05, false, 0.2},
+                    FluctuationCase{"Crowded", {1000, 7.0f, 5.0f, 0.15f, 0.1f}, 0.09, true, 0}),
+    [](const testing::TestParamInfo<FluctuationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -277,6 +277,77 @@ TEST(ContactsSeen, AllOfKineticTheorysForSlowPairsAHalfDiscOfOverlapsForFastOnes
     EXPECT_EQ(contactsSeenPerDensity(5, 0), 0.0);
 }
 
+// Two discs passing at the relative step s, moved by the program's own pair
+// rule (Particle::collide, then move, frame by frame), at a random impact
+// parameter within `reach` and a random phase: the mean number of frame
+// starts at which their centres are closer than sigma, times 2 reach s, is
+// the area the others' centres take around a disc, per unit density, as the
+// counts see the gas. The excluded area is pi sigma^2 less that, with four
+// standard errors of the passes drawn as its budget.
+struct ExcludedAreaCase {
+    float radius;
+    float relativeStep;
+};
+
+class FrameStepExcludedArea : public testing::TestWithParam<ExcludedAreaCase> {};
+
+TEST_P(FrameStepExcludedArea, IsWhatTheProgramsPairRuleLeavesAtTheFramesStarts)
+{
+    const auto [radius, step] = GetParam();
+    const double pi = std::acos(-1.0);
+    const double sigma = 2.0 * radius, reach = sigma + 1;
+    constexpr int passes = 100000;
+    std::mt19937 engine(5);
+    std::uniform_real_distribution<float> impact(float(-reach), float(reach));
+    std::uniform_real_distribution<float> phase(0, 1);
+    const int frames = int(std::ceil(2 * reach / step)) + 4;
+    double sum = 0, sumSquares = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        const float start = -float(reach) - step * (1 + phase(engine));
+        Particle moving({start, impact(engine)}, {step, 0}, radius, sf::Color::White, 8);
+        Particle resting({0, 0}, {0, 0}, radius, sf::Color::White, 8);
+        int inside = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const sf::Vector2f d = moving.centre() - resting.centre();
+            inside += d.x * d.x + d.y * d.y < sigma * sigma ? 1 : 0;
+            moving.collide(resting);
+            moving.move();
+            resting.move();
+        }
+        sum += inside;
+        sumSquares += double(inside) * inside;
+    }
+    const double mean = sum / passes;
+    const double spread = std::sqrt(std::max(0.0, sumSquares / passes - mean * mean));
+    const double present = 2 * reach * step * mean;
+    const double error = 2 * reach * step * spread / std::sqrt(double(passes));
+    EXPECT_NEAR(pi * sigma * sigma - present, frameStepExcludedArea(step, radius),
+                4 * error + 1e-9);
+}
+
+// A quarter, a half and nearly all of a diameter per frame, past the
+// diameter, and past two diameters, where a pass is never found overlapping
+// more often than free discs are.
+INSTANTIATE_TEST_SUITE_P(Steps, FrameStepExcludedArea,
+                         testing::Values(ExcludedAreaCase{5, 2.5f}, ExcludedAreaCase{5, 5},
+                                         ExcludedAreaCase{5, 9}, ExcludedAreaCase{2, 5},
+                                         ExcludedAreaCase{2, 9}));
+
+TEST(RelaxedExcludedArea, IsHardDiscsLessTheBandOfTheMeanStepAndFallsAsTheGasSpeedsUp)
+{
+    const double pi = std::acos(-1.0);
+    const double radius = 5, sigma = 10;
+    // A slow gas: pi sigma^2 - 2 sigma <|g|> to the step's third order,
+    // <|g|> the Rayleigh mean of mean square 2 M.
+    const double slow = 0.01;
+    EXPECT_NEAR(relaxedExcludedArea(slow, radius),
+                pi * sigma * sigma - 2 * sigma * rayleighMeanSpeed(2 * slow), 1e-3);
+    // Faster gases keep less, and a gas far faster than a diameter per frame
+    // almost nothing.
+    EXPECT_GT(relaxedExcludedArea(1, radius), relaxedExcludedArea(16.7, radius));
+    EXPECT_LT(relaxedExcludedArea(1e4, radius), 0.01 * pi * sigma * sigma);
+}
+
 TEST(VelocityRegime, ADiscThatMeetsOthersOftenIsRelaxed)
 {
     const double pi = std::acos(-1.0);
