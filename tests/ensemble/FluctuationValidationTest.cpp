@@ -67,7 +67,7 @@ class FluctuationValidation : public testing::TestWithParam<FluctuationCase> {};
 //   1/e time read between ticks of 2/3 s.
 //
 // A crowded gas (1000 discs of radius 7, eta 0.23), where S is well below 1
-// and the frame step's softness moves it by a fifth:
+// and the frame step's softness raises it by more than a quarter:
 // - variance: 9 % of the law for the walls and the share: the layer at the
 //   walls, where a disc has fewer neighbours, widens the small volume's
 //   count by (4/3) rho sigma^3 times its walls' length over its room at the
