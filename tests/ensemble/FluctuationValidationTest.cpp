@@ -1,7 +1,7 @@
 // The fluctuation demonstration against its theories: the small volume's
 // count, over runs of the program's own physics (the spread start, the frame
 // step, the counting ticks), has the binomial variance narrowed by the
-// hard-disc factor, and falls back to its mean in the relaxation time of the
+// factor of hard discs as crowded as the frame step's, and falls back to its mean in the relaxation time of the
 // two volumes' exchange. Seeds move with MOLBOX_FIRST_SEED (FirstSeed.h).
 #include "AnimationTime.h"
 #include "Ensemble.h"
