@@ -59,6 +59,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     make_wine_template "$wine_template" || exit 1
   fi
   cp -a "$wine_template" "$WINEPREFIX"
+  rm -f "$WINEPREFIX/wineserver"  # a template made before it was left out
 fi
 # A prefix made before the window manager's setting was known gets it now.
 if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then

@@ -108,6 +108,9 @@ make_wine_template_once() {
     rm -rf "$staging"
     return 1
   fi
+  # Debian's Wine names its server's temporary folder in the prefix's file
+  # wineserver: a copy of the template, perhaps another account's, makes its own.
+  rm -f "$staging/wineserver"
   # Moved into place whole: a run beside this one that made it first keeps its own.
   mv -T "$staging" "$template" 2>/dev/null || rm -rf "$staging"
   rm -f "$log"

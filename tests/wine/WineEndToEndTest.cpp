@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 // The stand-in for gnuplot of the Windows build (defined by the build).
 extern const char plotStandInProgram[];
@@ -328,6 +331,57 @@ INSTANTIATE_TEST_SUITE_P(
                     LauncherLanguage{"English", true, "Mode 1"}),
     [](const testing::TestParamInfo<LauncherLanguage>& info) { return std::string(info.param.name); });
 
+// What a Start-menu entry (a Windows shell link, .lnk) starts: its target's
+// local path and its working folder, read as Windows reads them (the link's
+// header, its item list skipped, its link information, its strings).
+struct ShellLink {
+    std::string target;         // C:\...\Molbox.exe
+    std::string workingFolder;  // C:\...\ (empty when it names none)
+};
+
+std::optional<ShellLink> readShellLink(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto u16 = [&](std::size_t at) {
+        return at + 2 <= bytes.size() ? std::uint32_t(std::uint8_t(bytes[at])) |
+                                            std::uint32_t(std::uint8_t(bytes[at + 1])) << 8
+                                      : 0u;
+    };
+    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    constexpr std::uint32_t headerSize = 0x4c;
+    enum : std::uint32_t { hasItemList = 0x1, hasLinkInfo = 0x2, hasName = 0x4, hasRelativePath = 0x8,
+                           hasWorkingFolder = 0x10, unicode = 0x80 };
+    if (bytes.size() < headerSize || u32(0) != headerSize)
+        return std::nullopt;
+    const std::uint32_t flags = u32(0x14);
+    std::size_t at = headerSize;
+    if (flags & hasItemList)
+        at += 2 + u16(at);
+    ShellLink link;
+    if (flags & hasLinkInfo) {
+        const std::size_t localPath = at + u32(at + 16);
+        if (localPath < bytes.size())
+            link.target = bytes.c_str() + localPath;
+        at += u32(at);
+    }
+    for (const std::uint32_t field : {hasName, hasRelativePath, hasWorkingFolder}) {
+        if (!(flags & field))
+            continue;
+        const std::size_t length = u16(at);
+        std::string text;
+        for (std::size_t k = 0; k < length; ++k)  // the entries' names are ASCII here
+            text += char(flags & unicode ? u16(at + 2 + 2 * k) : std::uint8_t(bytes[at + 2 + k]));
+        at += 2 + length * (flags & unicode ? 2 : 1);
+        text.resize(std::min(text.size(), text.find('\0')));  // Wine counts the string's end too
+        if (field == hasWorkingFolder)
+            link.workingFolder = text;
+    }
+    if (link.target.empty() || at > bytes.size())
+        return std::nullopt;
+    return link;
+}
+
 // Molbox installed for every user of the machine from its Windows Installer
 // package, into a Program Files the user may not write in
 // (tests/wine/installer_test.sh installs it into an ordinary account's
@@ -339,11 +393,14 @@ class WineInstalled : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"MOLBOX_WINE_PUPIL", "MOLBOX_WINE_PUPIL_PREFIX", "MOLBOX_WINE_PUPIL_LANGUAGE"})
+        for (const char* name : {"MOLBOX_WINE_PUPIL", "MOLBOX_WINE_PUPIL_PREFIX", "MOLBOX_WINE_PUPIL_HOME",
+                                 "MOLBOX_WINE_PUPIL_ENTRY", "MOLBOX_WINE_PUPIL_LANGUAGE"})
             if (!std::getenv(name))
                 GTEST_SKIP() << name << " names no installed Molbox (tests/wine/installer_test.sh does)";
         pupil = std::getenv("MOLBOX_WINE_PUPIL");
         prefix = std::getenv("MOLBOX_WINE_PUPIL_PREFIX");
+        home = std::getenv("MOLBOX_WINE_PUPIL_HOME");
+        entry = std::getenv("MOLBOX_WINE_PUPIL_ENTRY");
         english = std::string(std::getenv("MOLBOX_WINE_PUPIL_LANGUAGE")) == "en";
     }
     void TearDown() override
@@ -355,14 +412,15 @@ protected:
     // A command line run as the pupil, in their prefix, quoted for the shell.
     std::string asPupil(const std::vector<std::string>& command) const
     {
-        std::string line;
+        std::string line = "/usr/sbin/runuser ";
         for (const std::string& word : pupilCommand(command))
             line += "'" + word + "' ";
         return line;
     }
     std::vector<std::string> pupilCommand(const std::vector<std::string>& command) const
     {
-        std::vector<std::string> line = {"-u", pupil, "--", "env", "WINEPREFIX=" + prefix.string(),
+        std::vector<std::string> line = {"-u", pupil, "--", "env", "HOME=" + home.string(),
+                                         "WINEPREFIX=" + prefix.string(),
                                          "WINEARCH=win64", "WINEDEBUG=-all",
                                          "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"};
         line.insert(line.end(), command.begin(), command.end());
@@ -375,6 +433,8 @@ protected:
 
     std::string pupil;
     fs::path prefix;
+    fs::path home;
+    fs::path entry;  // the Start-menu entry
     bool english = false;
 };
 
@@ -384,8 +444,16 @@ TEST_F(WineInstalled, TheStartMenuEntryStartsADemonstrationThatWritesInTheUsersF
     ASSERT_TRUE(fs::exists(installed / "Molbox.exe"));
     const fs::path scratch = fs::temp_directory_path() / ("molbox-installed-" + pupil);
     fs::create_directories(scratch);
-    const std::string entry = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Molbox.lnk";
-    Process start(scratch, "/usr/sbin/runuser", pupilCommand({"wine", "start", entry}));
+    // The entry's target from its working folder, as the Start menu starts it
+    // (Wine 8's own "start" of a link made by its Windows Installer loops).
+    const std::optional<ShellLink> link = readShellLink(entry);
+    ASSERT_TRUE(link) << entry << " is no shell link";
+    EXPECT_EQ(link->target, "C:\\Program Files\\Molbox\\Molbox.exe");
+    EXPECT_EQ(link->workingFolder, "C:\\Program Files\\Molbox\\");
+    std::string folder = link->workingFolder;  // without its last backslash, which would
+    if (!folder.empty() && folder.back() == '\\')  // quote the command line's quotation mark
+        folder.pop_back();
+    Process start(scratch, "/usr/sbin/runuser", pupilCommand({"wine", "start", "/d", folder, link->target}));
     const LauncherLanguage language =
         english ? LauncherLanguage{"English", true, "Mode 1"} : LauncherLanguage{"Russian", false, "Режим 1"};
     startTheDecayDemonstrationFromTheLauncher(language, scratch);

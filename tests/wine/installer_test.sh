@@ -17,7 +17,7 @@
 # Every step is shown with its exit status.
 #
 #   tests/wine/installer_test.sh WINDOWS-BUILD HOST-BUILD WINE-TEMPLATE
-# with the run-time folder WINDOWS-BUILD/runtime laid out, the display in
+# with WINDOWS-BUILD built (its install is the package's stage), the display in
 # DISPLAY, and run as root (it makes the two accounts when they are missing).
 set -euo pipefail
 exec </dev/null
@@ -69,7 +69,20 @@ msiexec_as() {
 }
 
 installed_of() { echo "$(prefix_of "$1")/drive_c/Program Files/Molbox"; }
-entry_of() { echo "$(prefix_of "$1")/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Molbox.lnk"; }
+# The Start-menu entry. Windows puts a per-machine package's entry among all
+# users' programs (ProgramData); Wine's Windows Installer puts it among the
+# programs of the account that installs it. Either counts; both are checked.
+entry_places() {
+  echo "$(prefix_of "$1")/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Molbox.lnk"
+  echo "$(prefix_of "$1")/drive_c/users/$1/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Molbox.lnk"
+}
+entry_of() {
+  local place
+  while IFS= read -r place; do
+    [ -f "$place" ] && { echo "$place"; return 0; }
+  done < <(entry_places "$1")
+  return 1
+}
 user_folder_of() { echo "$(prefix_of "$1")/drive_c/users/$1/AppData/Local/Molbox"; }
 
 # The versions "Apps and features" lists for Molbox in the pupil's prefix.
@@ -81,14 +94,16 @@ listed_versions() {
 run_demonstration() {
   local pupil=$1 language=$2
   MOLBOX_WINE_PUPIL=$pupil MOLBOX_WINE_PUPIL_PREFIX="$(prefix_of "$pupil")" MOLBOX_WINE_PUPIL_LANGUAGE=$language \
+    MOLBOX_WINE_PUPIL_HOME="$(home_of "$pupil")" MOLBOX_WINE_PUPIL_ENTRY="$(entry_of "$pupil")" \
     timeout 600 "$host_build/tests/wine/WineEndToEndTest" --gtest_filter='WineInstalled.*' --gtest_brief=1
 }
 
-say "packages: $previous (previous) and $version (current), from $windows_build/runtime"
+say "packages: $previous (previous) and $version (current), from $windows_build"
 rm -rf "$work"
 mkdir -p "$work"
 stage="$work/stage"
-cp -a "$windows_build/runtime" "$stage"
+# Laid out anew: the other Windows tests run the programs in runtime/.
+cmake --install "$windows_build" --prefix "$stage" --strip >/dev/null
 # gnuplot, as a school installs it beside Molbox (a stand-in built for Windows).
 mkdir -p "$stage/src/animation_part/gnuplot/bin"
 cp "$windows_build/tests/windows/plot_stand_in.exe" "$stage/src/animation_part/gnuplot/bin/gnuplot.exe"
@@ -103,6 +118,9 @@ for pupil in "${pupils[@]}"; do
   id "$pupil" >/dev/null 2>&1 || useradd --system --shell /usr/sbin/nologin --no-create-home "$pupil"
   mkdir -p "$(home_of "$pupil")"
   cp -a "$template" "$(prefix_of "$pupil")"
+  # Debian's Wine keeps the name of its server's folder there, root's in a
+  # template made before it was left out: the account makes its own.
+  rm -f "$(prefix_of "$pupil")/wineserver"
   chown -R "$pupil:" "$(home_of "$pupil")" "$(prefix_of "$pupil")"
 done
 # The accounts reach the packages and the test's folders.
@@ -113,7 +131,7 @@ pupil=${pupils[0]}
 say "$pupil: the previous version installed, the folder read-only, a demonstration"
 step "$pupil: msiexec /i molbox_$previous.msi /qn" 0 msiexec_as "$pupil" /i "$old_msi" /qn
 [ -f "$(installed_of "$pupil")/Molbox.exe" ] || fail "no Molbox.exe in Program Files\\Molbox"
-[ -f "$(entry_of "$pupil")" ] || fail "no Start-menu entry"
+entry_of "$pupil" >/dev/null || fail "no Start-menu entry"
 [ "$(listed_versions "$pupil")" = "$previous" ] || fail "Apps and features lists: $(listed_versions "$pupil" | tr '\n' ' ')"
 chmod -R a-w "$(installed_of "$pupil")"
 step "$pupil: the launcher from the Start menu, decay (ru)" 0 run_demonstration "$pupil" ru
@@ -141,7 +159,7 @@ for pupil in "${pupils[@]}"; do
   step "$pupil: msiexec /x molbox_$version.msi /qn" 0 msiexec_as "$pupil" /x "$new_msi" /qn
   left=$(find "$(installed_of "$pupil")" 2>/dev/null | head -5)
   [ -z "$left" ] || fail "left under Program Files: $left"
-  [ ! -e "$(entry_of "$pupil")" ] || fail "the Start-menu entry is left"
+  ! entry_of "$pupil" >/dev/null || fail "the Start-menu entry is left: $(entry_of "$pupil")"
   [ -z "$(listed_versions "$pupil")" ] || fail "Apps and features still lists Molbox"
   [ -s "$(user_folder_of "$pupil")/src/animation_part/statistics.dat" ] || fail "the uninstall took $pupil's records"
 done
