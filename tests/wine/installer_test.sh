@@ -157,7 +157,7 @@ say "uninstall"
 for pupil in "${pupils[@]}"; do
   chmod -R u+w "$(installed_of "$pupil")"
   step "$pupil: msiexec /x molbox_$version.msi /qn" 0 msiexec_as "$pupil" /x "$new_msi" /qn
-  left=$(find "$(installed_of "$pupil")" 2>/dev/null | head -5)
+  left=$(find "$(installed_of "$pupil")" 2>/dev/null | head -5 || true)  # nothing: no folder
   [ -z "$left" ] || fail "left under Program Files: $left"
   ! entry_of "$pupil" >/dev/null || fail "the Start-menu entry is left: $(entry_of "$pupil")"
   [ -z "$(listed_versions "$pupil")" ] || fail "Apps and features still lists Molbox"
