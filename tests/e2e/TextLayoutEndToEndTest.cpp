@@ -11,6 +11,7 @@
 //   no ink that was there before it and on no other new result line.
 // Where the program put anything is not asked: the panel, the buttons and
 // the picture are found on the screen by their colours and their ink.
+#include "DemonstrationTable.h"
 #include "E2eSupport.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -42,6 +43,8 @@ struct Row {
     // demonstration runs (the speeds' mean free time, which adds the
     // program's own as its collisions are counted).
     bool lowestLineUpdates = false;
+    // A demonstration of the table that has no row here (rowsOfTheTable).
+    bool missing = false;
 };
 
 std::string describe(const Box& b)
@@ -294,6 +297,9 @@ protected:
     // in order, in kept/: the program loads a picture only once it is.
     void SetUp() override
     {
+        if (GetParam().missing)
+            FAIL() << "mode " << GetParam().mode << " has no row in this test: give it arguments "
+                   << "that bring its results on in seconds (quickRows)";
         const fs::path real = fs::canonical(runtime / "src/animation_part/gnuplot/bin/gnuplot");
         fs::create_directory(runtime / "kept");
         runtime.wrapPlottingProgram("'" + real.string() + "' \"$@\" || exit\n"
@@ -542,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, NoGnuplotNote, testing::Values("ru", "en"),
 // arrivals of twenty through a wide hole leave the line within a second of
 // the fit (the time and the constant); the speeds agree with Maxwell's law
 // within seconds.
-const std::vector<Row> rows = {
+const std::vector<Row> quickRows = {
     {"ru", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
     {"en", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
     {"ru", 2, {"2", "25", "20", "0.39976"}, 0},
@@ -560,7 +566,24 @@ const std::vector<Row> rows = {
     {"en", 5, {"5", "500", "2", "5", "0.15", "0.1"}, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, TextLayout, testing::ValuesIn(rows),
+// The rows above, and for each demonstration of the table without one in a
+// language a row that fails at once, so that a new demonstration's missing
+// row shows as a failing test on every screen instead of a screen unchecked.
+std::vector<Row> rowsOfTheTable()
+{
+    std::vector<Row> rows = quickRows;
+    for (const Demonstration& d : demonstrations)
+        for (const char* language : {"ru", "en"}) {
+            const bool has = std::any_of(quickRows.begin(), quickRows.end(), [&](const Row& r) {
+                return r.mode == d.number && std::string(r.language) == language;
+            });
+            if (!has)
+                rows.push_back({language, d.number, {}, 0, "", false, true});
+        }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextLayout, testing::ValuesIn(rowsOfTheTable()),
                          [](const testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.language) + "_Mode" +
                                     std::to_string(info.param.mode) + info.param.variant;
