@@ -59,6 +59,12 @@ for exe in "$stage/Molbox.exe" "$stage"/Service/*.exe; do
   fi
 done
 
+# The launcher's icon is a resource of its program file.
+if ! x86_64-w64-mingw32-objdump -h "$stage/Molbox.exe" | grep -q '\.rsrc'; then
+  echo "package-windows: Molbox.exe carries no icon (no resource section)" >&2
+  exit 1
+fi
+
 mkdir -p "$root/out"
 rm -f "$zip_file"
 # Windows' line ends in the texts a user opens with Notepad.

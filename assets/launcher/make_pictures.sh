@@ -3,6 +3,8 @@
 #   tesk_logo.svg   hand-written, used as it is (128 x 128);
 #   tesk_logo.png   from tesk_logo.svg, drawn 128 x 128, for a launcher built without Qt SVG
 #                   (the Windows build);
+#   molbox.ico      from tesk_logo.png, at 128, 64, 48, 32 and 16 pixels: the Windows
+#                   launcher's icon (its program file, its Start-menu entry, Apps and features);
 #   phys_logo.gif   from phys_logo.svg, drawn 128 x 128 and converted by ImageMagick onto the
 #                   launcher's background colour;
 #   About.jpg       from about_screenshot.png, a screenshot of the decay demonstration
@@ -26,6 +28,7 @@ render="$work/build/render_picture"
 export QT_QPA_PLATFORM=offscreen
 
 "$render" tesk_logo.svg tesk_logo.png 128
+/usr/bin/convert tesk_logo.png -define icon:auto-resize=128,64,48,32,16 molbox.ico
 "$render" phys_logo.svg "$work/phys_logo.png" 128
 /usr/bin/convert "$work/phys_logo.png" -background "#add8e6" -flatten phys_logo.gif
 

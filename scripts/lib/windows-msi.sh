@@ -14,15 +14,12 @@ make_msi() {
   (cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||') |
     wixl-heat --prefix "" --directory-ref INSTALLDIR --component-group MolboxFiles \
               --var var.SourceDir --win64 >"$work/files.wxs"
-  # The icon "Apps and features" shows: the launcher's logo (an icon taken
-  # from Molbox.exe would be the whole program again, and it has none).
-  convert "$root/assets/launcher/tesk_logo.png" -define icon:auto-resize=48,32,16 "$work/molbox.ico"
   mkdir -p "$(dirname "$msi")"
   rm -f "$msi"
   # wixl reads the files by the names in files.wxs, relative to the stage
   # (it takes no absolute names).
   (cd "$stage" && wixl --arch x64 -D SourceDir=. -D Version="$version" -D Win64=yes \
-     -D IconFile="$(realpath --relative-to="$stage" "$work/molbox.ico")" \
+     -D IconFile="$(realpath --relative-to="$stage" "$root/assets/launcher/molbox.ico")" \
      -o "$msi" "$root/packaging/molbox.wxs" "$work/files.wxs")
   local status=$?
   rm -rf "$work"
