@@ -1,5 +1,6 @@
 #include "molboxgui.h"
 
+#include "platform.h"
 #include "workingfolder.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "startedrun.h"
 
 #include "DemonstrationLock.h"
-#include "processruns.h"
+#include "platform.h"
 #include "workingfolder.h"
 
 #include <QApplication>

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QUuid>
 
@@ -155,18 +154,4 @@ QString ChooseDemonstrationFolder(const QString &installed, const QString &userF
     if (!userFolder.isEmpty() && LayOutUserFolder(installed, userFolder))
         return QDir(userFolder).absolutePath();
     return QString();
-}
-
-QString UserFolder()
-{
-#ifdef _WIN32
-    const QString local = qEnvironmentVariable("LOCALAPPDATA");
-    if (!local.isEmpty())
-        return QDir(local).filePath(QStringLiteral("Molbox"));
-    // Without the variable, Qt's own idea of the same folder.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Molbox"));
-#else
-    return QString();
-#endif
 }

@@ -48,6 +48,3 @@ bool LayOutUserFolder(const QString &installed, const QString &userFolder);
 // otherwise "" (nothing is writable; the launcher then says so).
 QString ChooseDemonstrationFolder(const QString &installed, const QString &userFolder);
 
-// The user's own folder on this system: %LOCALAPPDATA%\Molbox on Windows;
-// "" elsewhere (Linux's starter lays out its own).
-QString UserFolder();

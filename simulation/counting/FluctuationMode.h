@@ -135,6 +135,15 @@ inline double binomialProbability(std::size_t particleCount, double p, std::size
                     kk * std::log(p) + (n - kk) * std::log1p(-p));
 }
 
+// B(N, p) at each count 0..N, as the plot compares the counts with it.
+inline std::vector<double> binomialLaw(std::size_t particleCount, double p)
+{
+    std::vector<double> law;
+    for (std::size_t k = 0; k <= particleCount; ++k)
+        law.push_back(binomialProbability(particleCount, p, k));
+    return law;
+}
+
 // The counts of one run or of several, each a series of counts at ticks
 // `tickSeconds` apart: their mean, their variance about it, and their
 // autocorrelation, all series pooled about the one mean.

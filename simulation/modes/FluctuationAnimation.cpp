@@ -69,6 +69,8 @@ FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size
       vessel(monitor.width, monitor.height, smallVolumeFraction, holeFraction),
       theory(fluctuation::theory(vessel, particleCount, particleRadius, maxInitialSpeed,
                                  frameRate)),
+      timesSeen(particleCount + 1, 0.0),
+      law(fluctuation::binomialLaw(particleCount, theory.share)),
       window(monitor, row.number, language_,
              gasPlotAreaPosition(vessel, static_cast<float>(monitor.height)), gasLabelOffsets),
       overlays(vessel),
@@ -106,6 +108,7 @@ void FluctuationAnimation::frameWork(StatisticsFile& statistics)
     const std::uint64_t frame = run.frameCounter;
     if (frame % countingPeriod == 0) {
         counts.push_back(vessel.countInSmallVolume(particles));
+        timesSeen[std::min<std::size_t>(counts.back(), timesSeen.size() - 1)] += 1.0;
         const fluctuation::CountMoments m = fluctuation::countMoments({counts}, shownMaxLag);
         const double tickSeconds = double(countingPeriod) / double(run.frameRate);
         varianceLine.setString(fromUtf8(
@@ -124,15 +127,11 @@ void FluctuationAnimation::frameWork(StatisticsFile& statistics)
 // saw it, and the binomial law's probability of it.
 void FluctuationAnimation::record(StatisticsFile& statistics)
 {
-    const std::size_t n = particles.size();
-    std::vector<double> seen(n + 1, 0.0);
-    for (std::uint64_t c : counts)
-        seen[std::min<std::uint64_t>(c, n)] += 1.0;
     std::vector<std::vector<double>> table(3);
-    for (std::size_t k = 0; k <= n; ++k) {
+    for (std::size_t k = 0; k < law.size(); ++k) {
         table[0].push_back(double(k));
-        table[1].push_back(seen[k] / double(counts.size()));
-        table[2].push_back(fluctuation::binomialProbability(n, theory.share, k));
+        table[1].push_back(timesSeen[k] / double(counts.size()));
+        table[2].push_back(law[k]);
     }
     std::lock_guard<std::mutex> lock(run.plotMutex);
     statistics.replaceTable(table);

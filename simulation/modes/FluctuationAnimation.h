@@ -47,6 +47,8 @@ public:
     std::vector<Particle> particles;
     const fluctuation::Theory theory;
     std::vector<std::uint64_t> counts;  // the window thread's
+    std::vector<double> timesSeen;      // of each count 0..N, the window thread's
+    const std::vector<double> law;      // B(N, p) at each count 0..N
 
     DemonstrationWindow window;
 

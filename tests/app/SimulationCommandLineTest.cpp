@@ -31,9 +31,10 @@ struct VesselSizeCase {
 
 void PrintTo(const VesselSizeCase& c, std::ostream* out) { *out << c.name; }
 
-class SimulationCommandLineVesselSize : public testing::TestWithParam<VesselSizeCase> {};
+// A command line of a table below, refused with its message or run.
+class SimulationCommandLineRefusal : public testing::TestWithParam<VesselSizeCase> {};
 
-TEST_P(SimulationCommandLineVesselSize, RefusesFractionsWhoseVesselOverflows)
+TEST_P(SimulationCommandLineRefusal, RefusesWithItsMessageOrRuns)
 {
     const CommandLine cl = parse(GetParam().args);
     if (GetParam().error.empty()) {
@@ -45,7 +46,7 @@ TEST_P(SimulationCommandLineVesselSize, RefusesFractionsWhoseVesselOverflows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SimulationCommandLineVesselSize,
+    VesselSize, SimulationCommandLineRefusal,
     testing::Values(
         VesselSizeCase{"hole of 1e38 heights, mode 3", {"3", "30", "2", "94", "37", "1e38"},
                        "argument 6 (\"1e38\") makes the vessel too large for any screen"},
@@ -65,21 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The speed demonstration's discs fill the whole vessel: a radius at which
 // they cannot start apart even on the largest screen (16384 pixels high,
 // where 1000 discs may have a radius up to 162) is refused, naming it.
-class SimulationCommandLineStartApart : public testing::TestWithParam<VesselSizeCase> {};
-
-TEST_P(SimulationCommandLineStartApart, RefusesDiscsThatCannotStartApartOnAnyScreen)
-{
-    const CommandLine cl = parse(GetParam().args);
-    if (GetParam().error.empty()) {
-        EXPECT_EQ(cl.action, Action::Run) << cl.error;
-    } else {
-        ASSERT_EQ(cl.action, Action::Error);
-        EXPECT_EQ(cl.error, GetParam().error);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Table, SimulationCommandLineStartApart,
+    StartApart, SimulationCommandLineRefusal,
     testing::Values(
         VesselSizeCase{"radius 163 for 1000 discs", {"4", "1000", "163", "5"},
                        "argument 3 (\"163\") leaves the discs no room to start apart on any "

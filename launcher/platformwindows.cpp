@@ -1,0 +1,26 @@
+#include "platform.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <windows.h>
+
+bool ProcessRuns(qint64 pid)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return false;
+    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
+}
+
+QString UserFolder()
+{
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    if (!local.isEmpty())
+        return QDir(local).filePath(QStringLiteral("Molbox"));
+    // Without the variable, Qt's own idea of the same folder.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Molbox"));
+}
