@@ -12,6 +12,7 @@
 #include "SpeedAnimation.h"
 #include "TelegraphAnimation.h"
 #include "VesselFill.h"
+#include "VesselHeight.h"
 #include "WindowSystem.h"
 
 #include <cstdlib>
@@ -101,7 +102,8 @@ void checkDiscsStartApart(const Demonstration& d, const ParameterValues& p)
 {
     if (d.fitCheck != FitCheck::WholeVessel)
         return;
-    const double height = primaryMonitor().height;
+    const MonitorArea monitor = primaryMonitor();
+    const double height = vesselHeight(monitor.width, monitor.height);
     const double smallVolume = vesselSmallVolume(d, p.smallVolumeFraction);
     if (!discsStartApart(p.particleCount, p.particleRadius, height, smallVolume))
         throw NoRoomToStartApart{largestStartingRadius(p.particleCount, height, smallVolume)};

@@ -38,8 +38,18 @@ DemonstrationWindow::DemonstrationWindow(const MonitorArea& monitor_, int number
 void DemonstrationWindow::placeResult(sf::Text& result, const sf::Text& caption, float top,
                                       const std::string& widest) const
 {
+    placeBesideCaption(result, caption, top, panelRight(), widest);
+}
+
+float DemonstrationWindow::panelRight() const
+{
     const sf::FloatRect panel = plot.plotPanel.getGlobalBounds();
-    placeBesideCaption(result, caption, top, panel.left + panel.width, widest);
+    return panel.left + panel.width;
+}
+
+void DemonstrationWindow::keepButtonsBelow(float resultsBottom)
+{
+    controls.keepBelow(resultsBottom + resultsGapPixels, static_cast<float>(monitor.height));
 }
 
 PlotPicture DemonstrationWindow::picture() const

@@ -26,6 +26,8 @@
 // The colours every demonstration's window shares.
 inline const sf::Color backgroundColor{220, 220, 220, 255};
 inline const sf::Color particleColor{0, 0, 255, 255};
+// The least room between the lowest result and the buttons' outlines, in pixels.
+inline constexpr float resultsGapPixels = 4.0f;
 
 // What every demonstration's window has: the monitor it covers, its texts and
 // font, the layout with the plot panel beside the demonstration's right wall,
@@ -50,6 +52,13 @@ struct DemonstrationWindow {
     // its top at `top`, within the panel's width.
     void placeResult(sf::Text& result, const sf::Text& caption, float top,
                      const std::string& widest) const;
+
+    // The right edge of the panel with its outline, where the results end.
+    float panelRight() const;
+
+    // Lowers the buttons under the results where these reach down to them
+    // (`resultsBottom`: the lowest of the results at their widest).
+    void keepButtonsBelow(float resultsBottom);
 
     // The picture gnuplot draws: the plot area's size, text for this screen.
     PlotPicture picture() const;

@@ -24,6 +24,9 @@ constexpr Texts theoryWords{" (теория: ", " (theory: "};
 
 // The autocorrelation shown is followed up to this many ticks.
 constexpr std::size_t shownMaxLag = 90;
+// The widest values the lines make room for.
+constexpr double widestVariance = 999.9;
+constexpr double widestCorrelationTime = 999.9;
 // The plot's counts reach this many standard deviations of the law either side of N p.
 constexpr double plotSpread = 4.5;
 
@@ -85,10 +88,12 @@ FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size
 
     const WindowLayout& layout = window.layout;
     const unsigned size = layout.deviationCaptionCharacterSize;
-    setUpText(varianceLine, varianceText(NAN, theory.variance, language),
-              layout.deviationCaption, size, window.font);
-    setUpText(timeLine, correlationTimeText(NAN, theory.correlationTime, language),
-              {layout.deviationCaption.x, lineBelow(varianceLine)}, size, window.font);
+    setUpText(varianceLine, "", layout.deviationCaption, size, window.font);
+    showVariance(NAN);
+    setUpText(timeLine, "", {layout.deviationCaption.x, lineBelow(varianceLine)}, size,
+              window.font);
+    showCorrelationTime(NAN);
+    window.keepButtonsBelow(lineBelow(timeLine));
 
     window.resetPlotPicture();
     StatisticsFile(row.statisticsPath).empty();
@@ -111,16 +116,27 @@ void FluctuationAnimation::frameWork(StatisticsFile& statistics)
         timesSeen[std::min<std::size_t>(counts.back(), timesSeen.size() - 1)] += 1.0;
         const fluctuation::CountMoments m = fluctuation::countMoments({counts}, shownMaxLag);
         const double tickSeconds = double(countingPeriod) / double(run.frameRate);
-        varianceLine.setString(fromUtf8(
-            varianceText(counts.size() > 1 ? m.variance : NAN, theory.variance, language)));
-        timeLine.setString(fromUtf8(correlationTimeText(
-            fluctuation::correlationTime(m.autocorrelation, tickSeconds), theory.correlationTime,
-            language)));
+        showVariance(counts.size() > 1 ? m.variance : NAN);
+        showCorrelationTime(fluctuation::correlationTime(m.autocorrelation, tickSeconds));
         record(statistics);
     }
     if (isPlotBindingFrame(frame))
         window.bindPlot(run);
     stepGas(particles, vessel);
+}
+
+void FluctuationAnimation::showVariance(double measured)
+{
+    wrapLeftOf(varianceLine, window.panelRight(),
+               varianceText(measured, theory.variance, language),
+               varianceText(widestVariance, widestVariance, language));
+}
+
+void FluctuationAnimation::showCorrelationTime(double measured)
+{
+    wrapLeftOf(timeLine, window.panelRight(),
+               correlationTimeText(measured, theory.correlationTime, language),
+               correlationTimeText(widestCorrelationTime, widestCorrelationTime, language));
 }
 
 // The table the plot reads: each count seen, the share of the ticks that

@@ -61,6 +61,9 @@ private:
     const Language language;
 
     void frameWork(StatisticsFile& statistics);
+    // The lines anew, broken to the panel's width (a dash for a value not yet measured).
+    void showVariance(double measured);
+    void showCorrelationTime(double measured);
     void record(StatisticsFile& statistics);
     void drawFrame(sf::RenderWindow& target);
 };

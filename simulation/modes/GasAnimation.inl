@@ -46,6 +46,7 @@ GasAnimation<Mode>::GasAnimation(const MonitorArea& monitor, std::size_t frameRa
     setUpText(fittedConstant, "", {}, window.layout.deviationCaptionCharacterSize, window.font);
     window.placeResult(fittedConstant, deviationCaption, lineBelow(deviationTime),
                        constantText(Mode::widestConstant));
+    window.keepButtonsBelow(lineBelow(fittedConstant));
 
     window.resetPlotPicture();
     StatisticsFile(statisticsPath).empty();

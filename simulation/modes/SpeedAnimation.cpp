@@ -33,11 +33,12 @@ std::vector<std::vector<double>> histogramTable(const SpeedState& s)
 
 }  // namespace
 
-sf::Vector2f meanFreeTimePosition(const WindowLayout& layout)
+sf::Vector2f meanFreeTimePosition(const WindowLayout& layout, const sf::Text& agreementTime)
 {
-    return {layout.deviationCaption.x,
-            layout.deviationCaption.y +
-                meanFreeTimeLines * static_cast<float>(layout.deviationCaptionCharacterSize)};
+    const float underCaption =
+        layout.deviationCaption.y +
+        meanFreeTimeLines * static_cast<float>(layout.deviationCaptionCharacterSize);
+    return {layout.deviationCaption.x, std::max(underCaption, lineBelow(agreementTime))};
 }
 
 std::string meanFreeTimeText(double theory, double program, Language language)
@@ -97,9 +98,10 @@ SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate
               window.font);
     window.placeResult(agreementTime, agreementCaption, layout.deviationCaption.y,
                        deviationTimeText(widestDeviationTime, language));
-    setUpText(meanFreeTime, "", meanFreeTimePosition(layout), layout.deviationCaptionCharacterSize,
-              window.font);
+    setUpText(meanFreeTime, "", meanFreeTimePosition(layout, agreementTime),
+              layout.deviationCaptionCharacterSize, window.font);
     showMeanFreeTime();
+    window.keepButtonsBelow(lineBelow(meanFreeTime));
 
     window.resetPlotPicture();
     StatisticsFile(row.statisticsPath).empty();
@@ -131,11 +133,10 @@ void SpeedAnimation::frameWork(StatisticsFile& statistics)
 
 void SpeedAnimation::showMeanFreeTime()
 {
-    const std::string text = meanFreeTimeText(speeds.meanFreeTime, speeds.collisionTime, language);
-    meanFreeTime.setString(fromUtf8(text));
     meanFreeTime.setCharacterSize(window.layout.deviationCaptionCharacterSize);
-    const sf::FloatRect panel = window.plot.plotPanel.getGlobalBounds();
-    fitLeftOf(meanFreeTime, panel.left + panel.width, text);
+    wrapLeftOf(meanFreeTime, window.panelRight(),
+               meanFreeTimeText(speeds.meanFreeTime, speeds.collisionTime, language),
+               widestMeanFreeTimeText(language));
 }
 
 void SpeedAnimation::record(StatisticsFile& statistics)

@@ -79,8 +79,9 @@ private:
 // words that say so and the least count instead.
 std::string agreementCaptionText(const SpeedState& speeds, Language language);
 
-// Where the mean free time's line stands: under the caption's two lines.
-sf::Vector2f meanFreeTimePosition(const WindowLayout& layout);
+// Where the mean free time's line stands: under the caption's two lines,
+// and under the agreement time where that stands under the caption.
+sf::Vector2f meanFreeTimePosition(const WindowLayout& layout, const sf::Text& agreementTime);
 
 // "Время свободного пробега, секунд: 0.34 по теории, 0.50 в программе":
 // kinetic theory's mean free time and the time between one disc's

@@ -1,5 +1,7 @@
 #include "TelegraphBox.h"
 
+#include "VesselHeight.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -42,12 +44,14 @@ TelegraphBox::TelegraphBox(unsigned screenWidth, unsigned screenHeight, float ho
 {
     const float W = static_cast<float>(screenWidth);
     const float H = static_cast<float>(screenHeight);
+    // The box's sizes follow the height it is drawn for (narrower on a narrow screen).
+    const float boxHeight = static_cast<float>(vesselHeight(W, H));
     marginX = marginXOfW * W;
     marginY = marginYOfH * H;
-    wallThickness = wallThicknessOfH * H;
-    boxSide = boxSideOfH * H;
+    wallThickness = wallThicknessOfH * boxHeight;
+    boxSide = boxSideOfH * boxHeight;
     // A hole can open at most the whole inside of the partition.
-    holeWidth = std::clamp(holeFraction * H, 0.0f, boxSide - 2 * wallThickness);
+    holeWidth = std::clamp(holeFraction * boxHeight, 0.0f, boxSide - 2 * wallThickness);
     centreLine = marginX + boxSide * 0.5f;
 }
 

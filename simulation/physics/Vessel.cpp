@@ -1,6 +1,7 @@
 #include "Vessel.h"
 
 #include "VesselFill.h"
+#include "VesselHeight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,13 +35,15 @@ Vessel::Vessel(unsigned screenWidth, unsigned screenHeight, float smallVolumeFra
 {
     const float W = static_cast<float>(screenWidth);
     const float H = static_cast<float>(screenHeight);
+    // The vessel's sizes follow the height it is drawn for (narrower on a narrow screen).
+    const float height = static_cast<float>(vesselHeight(W, H));
     marginX = fractionOfWidthForMargin * W;
     marginY = fractionOfHeightForMargin * H;
-    wallThickness = fractionOfHeightForWall * H;
-    smallVolumeSide = smallVolumeFraction * H;
-    holeWidth = holeFraction * H;
+    wallThickness = fractionOfHeightForWall * height;
+    smallVolumeSide = smallVolumeFraction * height;
+    holeWidth = holeFraction * height;
     partitionPieceLength = (smallVolumeSide - holeWidth) / 2;
-    largeVolumeSide = largeVolumeSideInHeights * H;
+    largeVolumeSide = largeVolumeSideInHeights * height;
     largeWallLength = static_cast<float>(largeVolumeSide - smallVolumeSide / sqrt2);
 
     const double x0 = marginX, y0 = marginY, a = smallVolumeSide, t = wallThickness;

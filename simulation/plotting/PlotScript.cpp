@@ -48,6 +48,51 @@ std::string pictureOutput(const PlotPicture& picture)
            "set grid\n";
 }
 
+// gnuplot's own step between the x axis's numbers over `range`: a 1, 2 or
+// 5 times a power of ten that gives from about four to ten numbers.
+double gnuplotTicStep(double range)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(range)));
+    const double positions = 20.0 / (range / power);
+    if (positions > 40) return 0.05 * power;
+    if (positions > 20) return 0.1 * power;
+    if (positions > 10) return 0.2 * power;
+    if (positions > 4) return 0.5 * power;
+    if (positions > 2) return power;
+    if (positions > 0.5) return 2 * power;
+    return std::ceil(range / power) * power;
+}
+
+// A digit's width and the room between two numbers, in character sizes, and
+// the y axis's numbers and frame beside the x axis, in digits.
+constexpr double digitWidthShare = 0.56;
+constexpr double numberGapShare = 0.8;
+constexpr double yAxisDigits = 8.0;
+
+// "set xtics STEP" where gnuplot's own step would run the numbers of an x
+// axis from `low` to `high` together in this picture (a narrow screen):
+// the least 1, 2 or 5 times a power of ten at which they stand apart.
+std::string xticsApart(const PlotPicture& picture, double low, double high)
+{
+    const double range = high - low;
+    if (!(range > 0))
+        return "";
+    const double digit = digitWidthShare * picture.textPixels;
+    const double digits = std::floor(std::log10(std::max({std::abs(low), std::abs(high), 1.0}))) + 1;
+    const double perNumber = digits * digit + numberGapShare * picture.textPixels;
+    const double axis = double(picture.width) - yAxisDigits * digit;
+    double step = gnuplotTicStep(range);
+    while (axis > 0 && (range / step + 1) * perNumber > axis) {
+        const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double mantissa = step / power;
+        const double larger = (mantissa < 1.5 ? 2 : mantissa < 3.5 ? 5 : 10) * power;
+        if (larger > range)  // keep a number on the axis
+            break;
+        step = larger;
+    }
+    return step == gnuplotTicStep(range) ? "" : "set xtics " + formatNumber(step) + "\n";
+}
+
 const std::string footer =
     "unset output\n"
     "exit gnuplot\n";
@@ -167,6 +212,7 @@ std::string speedScript(const PlotPicture& picture, const std::string& statistic
     return dataStyle + curveStyle + startStyle + pictureOutput(picture)
          + "set samples 200\n"
          + "set xrange[" + range + "]\n"
+         + (speedMax > 0 ? xticsApart(picture, 0, speedMax) : "")
          + "set yrange[0:*]\n"
          + plot + "\n"
          + footer;
@@ -179,6 +225,7 @@ std::string fluctuationScript(const PlotPicture& picture, const std::string& sta
     return dataStyle + curveStyle + pictureOutput(picture)
          + "set xrange[" + formatNumber(countMin) + ":" + formatNumber(countMax)
          + "]\n"
+         + xticsApart(picture, countMin, countMax)
          + "set yrange[0:*]\n"
          + "set boxwidth 0.8\n"
          + "plot " + data + " using 1:2 with boxes fill solid 0.4 linestyle 1 notitle, " + data

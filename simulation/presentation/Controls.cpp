@@ -4,12 +4,13 @@
 
 #include <SFML/Window/Event.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
 const sf::Color buttonFill{169, 169, 169, 255};
-const float buttonOutlineThickness = 8.0f;
 const float captionMarginShare = 0.04f;  // of the button's width, on either side
 
 void styleButton(sf::RectangleShape& button, sf::Vector2f position, sf::Vector2f size)
@@ -78,6 +79,18 @@ Controls::Controls(const WindowLayout& layout, const ButtonTexts& texts, const s
     setUpText(pauseLabel, texts.pause, layout.pauseLabel, layout.buttonCharacterSize, font);
     centreCaption(backLabel, backButton);
     centreCaption(pauseLabel, pauseButton);
+}
+
+void Controls::keepBelow(float top, float screenHeight)
+{
+    const float lowest = lowestButtonTop(backButton.getSize().y, screenHeight);
+    const float by = std::min(std::ceil(top + buttonOutlineThickness), lowest) -
+                     backButton.getPosition().y;
+    if (by <= 0)
+        return;
+    for (sf::Transformable* part :
+         std::initializer_list<sf::Transformable*>{&backButton, &backLabel, &pauseButton, &pauseLabel})
+        part->move(0.0f, by);
 }
 
 void Controls::draw(sf::RenderWindow& window) const

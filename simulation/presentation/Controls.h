@@ -26,6 +26,11 @@ struct Controls {
 
     Controls(const WindowLayout& layout, const ButtonTexts& texts, const sf::Font& font);
 
+    // Moves both buttons with their captions down until their outlines
+    // start at least `top`, where results reach under them; never below the
+    // lowest place the layout gives buttons on this screen.
+    void keepBelow(float top, float screenHeight);
+
     void draw(sf::RenderWindow& window) const;
 };
 

@@ -4,19 +4,70 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
 const sf::Color panelFill{255, 255, 255, 255};
 const sf::Color panelOutline{30, 144, 255, 255};
-const float panelOutlineThickness = 15.0f;
 const float countLabelRotation = 270.0f;
 // The note's left and right margins, as a share of the plot area's width.
 const float noteMarginShare = 0.05f;
 // The room between a label and the picture, in the label's character size.
 const float labelGapShare = 0.3f;
 
+// The title's margin inside the panel's white, in its character size.
+const float titleMarginShare = 0.5f;
+
 float right(const sf::FloatRect& r) { return r.left + r.width; }
+
+float widthOf(sf::Text text, const sf::String& lines)
+{
+    text.setString(lines);
+    return text.getLocalBounds().width;
+}
+
+// A title wider than `room` is written anew: its words in lines that fit,
+// each led by spaces that centre it under the widest (as the titles' own
+// tabs do), rather than smaller.
+void wrapTitle(sf::Text& title, float room)
+{
+    if (title.getLocalBounds().width <= room)
+        return;
+    std::vector<sf::String> words;
+    sf::String word;
+    for (sf::Uint32 c : title.getString()) {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (!word.isEmpty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty())
+        words.push_back(word);
+    std::vector<sf::String> lines;
+    for (const sf::String& w : words) {
+        if (!lines.empty() && widthOf(title, lines.back() + " " + w) <= room)
+            lines.back() += " " + w;
+        else
+            lines.push_back(w);
+    }
+    float widest = 0.0f;
+    for (const sf::String& line : lines)
+        widest = std::max(widest, widthOf(title, line));
+    const float space = widthOf(title, "x x") - widthOf(title, "xx");
+    sf::String wrapped;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float indent = (widest - widthOf(title, lines[i])) / 2.0f;
+        if (i > 0)
+            wrapped += "\n";
+        wrapped += sf::String(std::string(static_cast<std::size_t>(indent / space), ' ')) + lines[i];
+    }
+    title.setString(wrapped);
+}
 float bottom(const sf::FloatRect& r) { return r.top + r.height; }
 
 // Moves `text` by whole pixels so that its glyphs' box starts at `left`.
@@ -55,6 +106,7 @@ PlotView::PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf:
     setUpText(countAxisLabel, texts.countAxis, layout.countAxisLabel, size, font);
     countAxisLabel.setRotation(countLabelRotation);
     setUpText(plotTitle, texts.title, layout.plotTitle, size, font);
+    wrapTitle(plotTitle, layout.plotPanelSize.x - 2.0f * titleMarginShare * static_cast<float>(size));
 
     // The picture: right of the count axis, between the title and the time
     // axis, up to the right edge of the plot area.

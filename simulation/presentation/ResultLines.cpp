@@ -4,7 +4,10 @@
 
 #include <SFML/Graphics/Font.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,53 @@ float widthOf(sf::Text text, const std::string& utf8)
     return bounds.left + bounds.width;
 }
 
+float lineSpacing(const sf::Text& text)
+{
+    const sf::Font* font = text.getFont();
+    const unsigned size = text.getCharacterSize();
+    return font ? font->getLineSpacing(size) : static_cast<float>(size);
+}
+
+std::vector<std::string> wordsOf(const std::string& utf8)
+{
+    std::vector<std::string> words;
+    std::istringstream in(utf8);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// After which words `words`, written from `text`'s place, break to end left
+// of `rightEdge`: a line takes words while they fit, and at least one.
+std::vector<bool> breaksAfter(const sf::Text& text, float rightEdge,
+                              const std::vector<std::string>& words)
+{
+    const float room = rightEdge - text.getPosition().x;
+    std::vector<bool> breaks(words.size(), false);
+    std::string line;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string longer = line.empty() ? words[i] : line + ' ' + words[i];
+        if (!line.empty() && widthOf(text, longer) > room) {
+            breaks[i - 1] = true;
+            line = words[i];
+        } else {
+            line = longer;
+        }
+    }
+    return breaks;
+}
+
+std::string joined(const std::vector<std::string>& words, const std::vector<bool>& breaks)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += words[i];
+        if (i + 1 < words.size())
+            text += breaks[i] ? '\n' : ' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, float rightEdge,
@@ -26,7 +76,12 @@ void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, floa
     const sf::FloatRect captionBounds = caption.getGlobalBounds();
     const float gap = columnGapShare * static_cast<float>(caption.getCharacterSize());
     const float left = std::round(captionBounds.left + captionBounds.width + gap);
-    text.setPosition(left, std::round(top));
+    if (left + widthOf(text, widest) <= rightEdge) {
+        text.setPosition(left, std::round(top));
+        return;
+    }
+    text.setPosition(std::round(caption.getPosition().x),
+                     std::round(std::max(top, lineBelow(caption))));
     fitLeftOf(text, rightEdge, widest);
 }
 
@@ -39,9 +94,21 @@ void fitLeftOf(sf::Text& text, float rightEdge, const std::string& widest)
             static_cast<unsigned>(static_cast<float>(text.getCharacterSize()) * room / width));
 }
 
+void wrapLeftOf(sf::Text& text, float rightEdge, const std::string& utf8,
+                const std::string& widest)
+{
+    const std::vector<std::string> words = wordsOf(utf8);
+    const std::vector<std::string> widestWords = wordsOf(widest);
+    const bool sameWords = words.size() == widestWords.size();
+    const std::vector<bool> breaks = breaksAfter(text, rightEdge, sameWords ? widestWords : words);
+    const std::string lines = joined(sameWords ? widestWords : words, breaks);
+    fitLeftOf(text, rightEdge, lines);
+    text.setString(fromUtf8(joined(words, breaks)));
+}
+
 float lineBelow(const sf::Text& text)
 {
-    const sf::Font* font = text.getFont();
-    const unsigned size = text.getCharacterSize();
-    return text.getPosition().y + (font ? font->getLineSpacing(size) : static_cast<float>(size));
+    const sf::String s = text.getString();
+    const auto lines = 1 + std::count(s.begin(), s.end(), static_cast<sf::Uint32>('\n'));
+    return text.getPosition().y + static_cast<float>(lines) * lineSpacing(text);
 }

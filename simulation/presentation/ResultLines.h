@@ -4,15 +4,20 @@
 
 #include <string>
 
-// The results below the plot panel stand in two columns: the caption's lines
-// on the left, and right of the caption's widest line the result itself
-// (the time, large) with what goes with it under it (the fitted constant).
-// Nothing may run past the panel's right edge: a result whose widest
-// expected text would is written smaller.
+// The results below the plot panel stand in two columns where the panel is
+// wide enough: the caption's lines on the left, and right of the caption's
+// widest line the result itself (the time, large) with what goes with it
+// under it (the fitted constant). Where a result would not fit beside the
+// caption at its size (a narrow screen), it goes under the caption instead
+// of shrinking. Nothing may run past the panel's right edge: a line that
+// would is broken between words, and only a single word too wide for the
+// room is written smaller.
 
-// Places `text` right of `caption`, its top at `top`, and lowers its
-// character size until `widest` (the widest text it is expected to show)
-// ends left of `rightEdge`. `text` keeps its string.
+// Places `text` right of `caption`, its top at `top`, when `widest` (the
+// widest text it is expected to show) ends left of `rightEdge` there at
+// `text`'s size; otherwise under the caption's last line (or at `top`, if
+// that is lower), from the caption's left edge, lowering its character size
+// only until `widest` fits there. `text` keeps its string.
 void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, float rightEdge,
                         const std::string& widest);
 
@@ -21,5 +26,13 @@ void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, floa
 // `rightEdge`. `text` keeps its string.
 void fitLeftOf(sf::Text& text, float rightEdge, const std::string& widest);
 
-// The top of the line under `text`, in `text`'s line spacing.
+// Sets `text` to `utf8` broken into lines that end left of `rightEdge`. The
+// breaks are those that `widest` (the widest text of the same words that
+// `text` is expected to show) needs, after the same words, so that the lines
+// do not jump as the numbers in them change; a word too wide for a line of
+// its own makes the text smaller, as fitLeftOf.
+void wrapLeftOf(sf::Text& text, float rightEdge, const std::string& utf8,
+                const std::string& widest);
+
+// The top of the line under `text`'s last line, in `text`'s line spacing.
 float lineBelow(const sf::Text& text);

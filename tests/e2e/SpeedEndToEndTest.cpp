@@ -75,7 +75,8 @@ TEST_F(SpeedEndToEnd, TheSpeedsReachMaxwellsLawAndTheWindowSaysWhen)
     const std::optional<sf::Image> start = waitForScreen(
         runtime / "start.png",
         [&](const sf::Image& s) {
-            return showsText(s, meanFreeTimePosition(layout), {300, 20});
+            // On this wide screen the agreement time stands beside the caption.
+            return showsText(s, meanFreeTimePosition(layout, sf::Text()), {300, 20});
         },
         generousDeadline);
     ASSERT_TRUE(start) << "the mean free time is shown";

@@ -379,6 +379,102 @@ void expectTextsInPlace(const Look& l, const std::vector<Button>& buttons)
     }
 }
 
+// The box of the vessel's crimson walls: that colour outside the plot
+// picture (whose curves are of the same crimson).
+Box vesselOf(const Look& l)
+{
+    const int w = static_cast<int>(l.shot.getSize().x), h = static_cast<int>(l.shot.getSize().y);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!l.plot.footprint.contains(x, y) && l.shot.getPixel(x, y) == wallColour) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? Box() : Box(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
+// The vessel (its crimson walls), the panel and the buttons are whole on
+// the screen and none stands over another: the panel's outline is as thick
+// on the right as on the left, nothing touches the screen's edges.
+void expectPartsApartAndWhole(const Look& l, const std::vector<Button>& buttons)
+{
+    const Box screen = wholeScreen(l.shot);
+    const Box inScreen = grown(screen, -1);
+    const Box vessel = vesselOf(l);
+    ASSERT_GT(vessel.width, 0) << "no vessel on the screen";
+    EXPECT_TRUE(inside(vessel, inScreen)) << "the vessel " << describe(vessel) << " leaves the screen";
+    EXPECT_TRUE(inside(l.panel.outer, inScreen))
+        << "the panel " << describe(l.panel.outer) << " leaves the screen";
+    EXPECT_EQ(right(l.panel.outer) - right(l.panel.inner), l.panel.inner.left - l.panel.outer.left)
+        << "the panel's outline is cut at the right edge " << describe(l.panel.outer);
+    EXPECT_FALSE(meets(vessel, l.panel.outer))
+        << "the vessel " << describe(vessel) << " meets the panel " << describe(l.panel.outer);
+    for (const Button& b : buttons) {
+        EXPECT_TRUE(inside(b.outer, inScreen)) << "a button " << describe(b.outer) << " leaves the screen";
+        EXPECT_FALSE(meets(vessel, b.outer))
+            << "a button " << describe(b.outer) << " stands over the vessel " << describe(vessel);
+        EXPECT_FALSE(meets(l.panel.outer, b.outer))
+            << "a button " << describe(b.outer) << " stands over the panel " << describe(l.panel.outer);
+    }
+}
+
+// Legible from the back row: a text's capitals at least 0.0175 of the
+// screen height, that is a character size of at least 0.024 of it
+// (docs/plot-text.md). Most glyphs of a line are small letters, whose ink is
+// at least half the character size high in the window's font (0.53), so the
+// middle height of a line's pieces of ink is at least half the least
+// character size, less a pixel of the glyphs' smoothed edges. The count
+// axis reads upwards: there the pieces' widths are their heights.
+constexpr double leastCharacterSizeOfH = 0.024;
+// Ink no more than this many pixels high is no line of text.
+constexpr int speck = 3;
+
+int leastLetterHeight(const sf::Image& shot)
+{
+    return static_cast<int>(0.5 * leastCharacterSizeOfH * shot.getSize().y) - 1;
+}
+
+int middleOf(std::vector<int> sizes)
+{
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    return sizes[sizes.size() / 2];
+}
+
+void expectLegible(const Look& l, const std::vector<Button>& buttons)
+{
+    const int least = leastLetterHeight(l.shot);
+    std::vector<Box> lying;
+    std::vector<int> upright;  // widths of the count axis's pieces
+    std::vector<std::vector<int>> inButtons(buttons.size());
+    for (const Box& piece : inkPieces(l.shot, l.plot.footprint)) {
+        const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                         [&](const Button& b) { return meets(piece, b.outer); });
+        if (button != buttons.end())
+            inButtons[button - buttons.begin()].push_back(piece.height);
+        else if (meets(piece, l.panel.outer) && right(piece) <= l.plot.footprint.left)
+            upright.push_back(piece.width);
+        else
+            lying.push_back(piece);
+    }
+    if (!upright.empty())
+        EXPECT_GE(middleOf(upright), least) << "the count axis is written too small to read";
+    for (const std::vector<int>& caption : inButtons)
+        if (!caption.empty())
+            EXPECT_GE(middleOf(caption), least) << "a button's caption is written too small";
+    const std::vector<Box> pieces = lying;
+    for (const Box& line : linesOf(lying)) {
+        if (line.height < speck)  // a stray row of smoothed pixels, no text
+            continue;
+        std::vector<int> heights;
+        for (const Box& p : pieces)
+            if (inside(p, line))
+                heights.push_back(p.height);
+        EXPECT_GE(middleOf(heights), least)
+            << "a line " << describe(line) << " is written too small to read from the back row";
+    }
+}
+
 TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
 {
     const Row& row = GetParam();
@@ -412,6 +508,8 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
     const std::vector<Button> buttons = findButtons(first->shot, belowPanel);
     ASSERT_EQ(buttons.size(), 2u) << "the two buttons are not on the screen";
     expectTextsInPlace(*first, buttons);
+    expectPartsApartAndWhole(*first, buttons);
+    expectLegible(*first, buttons);
 
     // The results that come later: new ink below the panel, each on a line
     // of its own, clear of what was there.
@@ -460,6 +558,7 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
             << "expected " << row.laterLines << " result lines of their own below the panel, found "
             << newLines.size() << "; " << lastProblem << "; see " << (runtime / "later.png");
         expectTextsInPlace(*later, buttons);
+        expectLegible(*later, buttons);
         for (const Box& line : newLines) {
             for (const Box& old : before)
                 EXPECT_FALSE(meets(line, grown(old, 1)))

@@ -2,6 +2,7 @@
 #include "DemonstrationTexts.h"
 #include "FluctuationAnimation.h"
 #include "PlacedTexts.h"
+#include "ResultLines.h"
 #include "SpeedAnimation.h"
 
 #include <gtest/gtest.h>
@@ -209,8 +210,11 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
     }
 }
 
-// Wide screens from the smallest netbook up.
-const Screen screens[] = {{1024, 600}, {1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+// Classroom screens of every shape: 4:3 projectors, 5:4 lab monitors,
+// 16:10 and 16:9 laptops, 21:9, from the smallest netbook up to 4K.
+const Screen screens[] = {{1024, 600},  {1024, 768},  {1280, 1024}, {1280, 800},
+                          {1440, 900},  {1280, 720},  {1366, 768},  {1920, 1080},
+                          {1920, 1200}, {2560, 1080}, {2560, 1440}, {3840, 2160}};
 
 std::vector<FitCase> fitCases()
 {
@@ -251,10 +255,13 @@ TEST_P(FluctuationLinesFit, AtTheirWidestTheyStayBelowThePanel)
                                    static_cast<float>(screen.y) - below);
         sf::Text variance, time;
         const unsigned size = layout.deviationCaptionCharacterSize;
-        setUpText(variance, varianceText(999.9, 999.9, language), layout.deviationCaption, size,
-                  font);
-        setUpText(time, correlationTimeText(999.9, 999.9, language),
-                  {layout.deviationCaption.x, lineBelow(variance)}, size, font);
+        const float right = panel.left + panel.width;
+        setUpText(variance, "", layout.deviationCaption, size, font);
+        const std::string widestVariance = varianceText(999.9, 999.9, language);
+        wrapLeftOf(variance, right, widestVariance, widestVariance);
+        setUpText(time, "", {layout.deviationCaption.x, lineBelow(variance)}, size, font);
+        const std::string widestTime = correlationTimeText(999.9, 999.9, language);
+        wrapLeftOf(time, right, widestTime, widestTime);
         for (const sf::Text* line : {&variance, &time}) {
             const sf::FloatRect b = line->getGlobalBounds();
             EXPECT_TRUE(inside(b, column)) << describe(b) << " overruns " << describe(column);

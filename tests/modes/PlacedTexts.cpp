@@ -44,50 +44,62 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
                                     const std::string& fittedConstant)
 {
     const PlotView plot(layout, texts.plot, font);
-    const Controls controls(layout, buttons, font);
+    Controls controls(layout, buttons, font);
     const sf::FloatRect panel(layout.plotPanelPosition, layout.plotPanelSize);
+    const auto buttonTexts = [&] {
+        return std::vector<PlacedText>{
+            {"back", controls.backLabel.getGlobalBounds(), controls.backButton.getGlobalBounds(), {}},
+            {"pause", controls.pauseLabel.getGlobalBounds(), controls.pauseButton.getGlobalBounds(),
+             {}}};
+    };
     std::vector<PlacedText> placed = {
         {"plot title", plot.plotTitle.getGlobalBounds(), panel, {}},
         {"time axis", plot.timeAxisLabel.getGlobalBounds(), panel, {}},
         {countAxisName, plot.countAxisLabel.getGlobalBounds(), panel, {}},
-        {"back", controls.backLabel.getGlobalBounds(),
-         sf::FloatRect(layout.backButton, layout.buttonSize), {}},
-        {"pause", controls.pauseLabel.getGlobalBounds(),
-         sf::FloatRect(layout.pauseButton, layout.buttonSize), {}},
     };
-    if (texts.deviationCaption.empty())
+    if (texts.deviationCaption.empty()) {
+        for (const PlacedText& b : buttonTexts())
+            placed.push_back(b);
         return placed;
+    }
 
     const sf::FloatRect outlined = plot.plotPanel.getGlobalBounds();
     const float below = outlined.top + outlined.height;
     const sf::FloatRect underPanel(outlined.left, below, outlined.width,
                                    static_cast<float>(screen.y) - below);
-    const sf::FloatRect back = controls.backButton.getGlobalBounds();
-    const sf::FloatRect pause = controls.pauseButton.getGlobalBounds();
-    sf::Text caption, time;
+    sf::Text caption, time, constant, line;
     setUpText(caption, texts.deviationCaption, layout.deviationCaption,
               layout.deviationCaptionCharacterSize, font);
     setUpText(time, deviationTime, layout.deviationTime, layout.deviationTimeCharacterSize, font);
     const float panelRight = outlined.left + outlined.width;
     placeBesideCaption(time, caption, layout.deviationCaption.y, panelRight, deviationTime);
+    float lowest = lineBelow(time);
+    if (!fittedConstant.empty()) {
+        setUpText(constant, fittedConstant, {}, layout.deviationCaptionCharacterSize, font);
+        placeBesideCaption(constant, caption, lineBelow(time), panelRight, fittedConstant);
+        lowest = lineBelow(constant);
+    }
+    if (!meanFreeTime.empty()) {
+        setUpText(line, "", meanFreeTimePosition(layout, time),
+                  layout.deviationCaptionCharacterSize, font);
+        wrapLeftOf(line, panelRight, meanFreeTime, meanFreeTime);
+        lowest = lineBelow(line);
+    }
+    // The window lowers its buttons under its results where they reach down to them.
+    controls.keepBelow(lowest + resultsGapPixels, static_cast<float>(screen.y));
+    for (const PlacedText& b : buttonTexts())
+        placed.push_back(b);
+    const sf::FloatRect back = controls.backButton.getGlobalBounds();
+    const sf::FloatRect pause = controls.pauseButton.getGlobalBounds();
     placed.push_back({"deviation caption", caption.getGlobalBounds(), underPanel,
                       {back, pause, time.getGlobalBounds()}});
     placed.push_back({deviationTimeName, time.getGlobalBounds(), underPanel, {back, pause}});
-    if (!fittedConstant.empty()) {
-        sf::Text constant;
-        setUpText(constant, fittedConstant, {}, layout.deviationCaptionCharacterSize, font);
-        placeBesideCaption(constant, caption, lineBelow(time), panelRight, fittedConstant);
+    if (!fittedConstant.empty())
         placed.push_back({fittedConstantName, constant.getGlobalBounds(), underPanel,
                           {back, pause, caption.getGlobalBounds(), time.getGlobalBounds()}});
-    }
-    if (meanFreeTime.empty())
-        return placed;
-    sf::Text line;
-    setUpText(line, meanFreeTime, meanFreeTimePosition(layout),
-              layout.deviationCaptionCharacterSize, font);
-    fitLeftOf(line, panelRight, meanFreeTime);
-    placed.push_back({"mean free time", line.getGlobalBounds(), underPanel,
-                      {back, pause, caption.getGlobalBounds(), time.getGlobalBounds()}});
+    if (!meanFreeTime.empty())
+        placed.push_back({"mean free time", line.getGlobalBounds(), underPanel,
+                          {back, pause, caption.getGlobalBounds(), time.getGlobalBounds()}});
     return placed;
 }
 

@@ -1,6 +1,10 @@
+#include "TelegraphBox.h"
 #include "Vessel.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
 
 #include <cmath>
 
@@ -132,5 +136,41 @@ TEST(Vessel, AHoleWiderThanTheSmallSideGivesNegativePieces)
     EXPECT_LT(vessel.partitionPieceLength, 0.0f);
     EXPECT_LT(vessel.walls[Vessel::bottomPieceInner].shape.getSize().x, 0.0f);
 }
+
+// The vessel and the telegraph box are drawn for the screen's height on
+// screens at least 1.7:1 wide (16:9 and 1024 x 600 unchanged), and for the
+// height of a 1.7:1 screen as wide on narrower ones; the margins stay the
+// screen's.
+struct ScreenCase {
+    unsigned width, height;
+    float drawnHeight;
+};
+
+class VesselOnScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(VesselOnScreen, IsDrawnForTheHeightTheScreenShapeLeaves)
+{
+    const ScreenCase c = GetParam();
+    const Vessel vessel(c.width, c.height, 0.3f, 0.1f);
+    EXPECT_NEAR(vessel.largeVolumeSide, 0.8f * c.drawnHeight, 1e-3f);
+    EXPECT_NEAR(vessel.smallVolumeSide, 0.3f * c.drawnHeight, 1e-3f);
+    EXPECT_NEAR(vessel.holeWidth, 0.1f * c.drawnHeight, 1e-3f);
+    EXPECT_NEAR(vessel.wallThickness, 0.01f * c.drawnHeight, 1e-3f);
+    EXPECT_NEAR(vessel.marginY, 0.01f * c.height, 1e-3f);
+    std::mt19937 engine(1);
+    const TelegraphBox box(c.width, c.height, 0.4f, engine);
+    EXPECT_NEAR(box.boxSide, 0.8f * c.drawnHeight, 1e-3f);
+    EXPECT_NEAR(box.holeWidth, 0.4f * c.drawnHeight, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, VesselOnScreen,
+    testing::Values(ScreenCase{1920, 1080, 1080}, ScreenCase{1366, 768, 768},
+                    ScreenCase{1024, 600, 600}, ScreenCase{2560, 1080, 1080},
+                    ScreenCase{1280, 800, 1280 / 1.7f}, ScreenCase{1440, 900, 1440 / 1.7f},
+                    ScreenCase{1024, 768, 1024 / 1.7f}, ScreenCase{1280, 1024, 1280 / 1.7f}),
+    [](const testing::TestParamInfo<ScreenCase>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 }  // namespace

@@ -193,6 +193,45 @@ INSTANTIATE_TEST_SUITE_P(Seconds, TelegraphTimeRange, testing::Values(
     SignalRangeCase{1859, "set xrange [2:61]"},
     SignalRangeCase{3000, "set xrange [41:100]"}));
 
+// The x axis's numbers stand apart: where gnuplot's own step would run them
+// together in a narrow picture, the script sets a larger step; where they
+// fit, it leaves gnuplot's own. Pictures as the speed and fluctuation
+// windows ask for them on a 4:3 and a 16:9 screen.
+struct TicsCase {
+    const char* name;
+    std::string script;
+    std::string expected;  // the xtics line, or "" for none
+};
+
+class XTics : public testing::TestWithParam<TicsCase> {};
+
+TEST_P(XTics, StandApartOrAreGnuplotsOwn)
+{
+    const TicsCase& c = GetParam();
+    const std::size_t at = c.script.find("set xtics");
+    if (c.expected.empty()) {
+        EXPECT_EQ(at, std::string::npos) << c.script;
+    } else {
+        ASSERT_NE(at, std::string::npos) << c.script;
+        EXPECT_EQ(c.script.substr(at, c.script.find('\n', at) - at), c.expected);
+    }
+}
+
+const PlotPicture narrowSpeeds{240, 330, plotTextPixels(768.0f)};
+const PlotPicture wideSpeeds{488, 330, plotTextPixels(768.0f)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, XTics,
+    testing::Values(
+        TicsCase{"SpeedsNarrow", speedScript(narrowSpeeds, "s.dat", 350, 100), "set xtics 200"},
+        TicsCase{"SpeedsWide", speedScript(wideSpeeds, "s.dat", 350, 100), ""},
+        TicsCase{"SpeedsFullHd", speedScript(testPicture, "s.dat", 350, 100), ""},
+        TicsCase{"CountsNarrow", fluctuationScript({150, 330, plotTextPixels(768.0f)}, "f.dat",
+                                                   40.5, 140.5),
+                 "set xtics 100"},
+        TicsCase{"CountsWide", fluctuationScript(wideSpeeds, "f.dat", 40.5, 140.5), ""}),
+    [](const testing::TestParamInfo<TicsCase>& info) { return std::string(info.param.name); });
+
 TEST(PlotScript, NumbersIgnoreACommaLocale)
 {
     const CommaLocale germanLike;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const float tolerance = 1e-3f;
@@ -53,6 +55,44 @@ TEST(WindowLayout, TelegraphDemonstrationOnA1080Screen)
     EXPECT_AT(l.pauseButton, 1101.6f, 793.8f);
     EXPECT_AT(l.pauseLabel, 1112.4f, 793.8f);
 }
+
+// On a screen narrower than 1.7:1 the panel ends inside the screen with its
+// outline and the buttons stand under it, within its width, clear of the
+// vessel; on a wide one the plot keeps 0.375 of the width.
+class NarrowScreen : public testing::TestWithParam<sf::Vector2u> {};
+
+TEST_P(NarrowScreen, ThePanelAndButtonsStayRightOfTheVesselAndOnTheScreen)
+{
+    const sf::Vector2u screen = GetParam();
+    const float W = static_cast<float>(screen.x), H = static_cast<float>(screen.y);
+    for (float smallVolume : {0.1f, 0.5f}) {
+        const Vessel vessel(screen.x, screen.y, smallVolume, 0.05f);
+        const WindowLayout l = computeLayout(W, H, gasPlotAreaPosition(vessel, H), gasLabelOffsets);
+        const float panelLeft = l.plotPanelPosition.x - panelOutlineThickness;
+        const float panelRight = l.plotPanelPosition.x + l.plotPanelSize.x + panelOutlineThickness;
+        const float vesselRight = vessel.largeVolumeShape.getGlobalBounds().left +
+                                  vessel.largeVolumeShape.getGlobalBounds().width;
+        EXPECT_LE(panelRight, W) << smallVolume;
+        EXPECT_GT(panelLeft, vesselRight) << smallVolume;
+        EXPECT_GE(l.pauseButton.x - buttonOutlineThickness, panelLeft) << smallVolume;
+        EXPECT_LE(l.backButton.y + l.buttonSize.y + buttonOutlineThickness, H) << smallVolume;
+        if (W / H >= 1.7f)
+            EXPECT_FLOAT_EQ(l.plotAreaSize.x, 0.375f * W) << smallVolume;
+        else
+            EXPECT_LE(l.backButton.x + l.buttonSize.x + buttonOutlineThickness, panelRight)
+                << smallVolume;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NarrowScreen,
+                         testing::Values(sf::Vector2u(1024, 768), sf::Vector2u(1280, 1024),
+                                         sf::Vector2u(1280, 800), sf::Vector2u(1440, 900),
+                                         sf::Vector2u(1920, 1200), sf::Vector2u(1366, 768),
+                                         sf::Vector2u(1920, 1080), sf::Vector2u(2560, 1080)),
+                         [](const testing::TestParamInfo<sf::Vector2u>& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
 
 TEST(WindowLayout, CharacterSizesAreTruncated)
 {
