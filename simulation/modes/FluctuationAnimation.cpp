@@ -93,7 +93,11 @@ FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size
     setUpText(timeLine, "", {layout.deviationCaption.x, lineBelow(varianceLine)}, size,
               window.font);
     showCorrelationTime(NAN);
-    window.keepButtonsBelow(lineBelow(timeLine));
+    sf::Text widest = timeLine;
+    const std::string widestTime =
+        correlationTimeText(widestCorrelationTime, widestCorrelationTime, language);
+    wrapLeftOf(widest, window.panelRight(), widestTime, widestTime);
+    window.keepButtonsBelow(lineBelow(widest));
 
     window.resetPlotPicture();
     StatisticsFile(row.statisticsPath).empty();

@@ -101,7 +101,10 @@ SpeedAnimation::SpeedAnimation(const MonitorArea& monitor, std::size_t frameRate
     setUpText(meanFreeTime, "", meanFreeTimePosition(layout, agreementTime),
               layout.deviationCaptionCharacterSize, window.font);
     showMeanFreeTime();
-    window.keepButtonsBelow(lineBelow(meanFreeTime));
+    sf::Text widest = meanFreeTime;
+    wrapLeftOf(widest, window.panelRight(), widestMeanFreeTimeText(language),
+               widestMeanFreeTimeText(language));
+    window.keepButtonsBelow(lineBelow(widest));
 
     window.resetPlotPicture();
     StatisticsFile(row.statisticsPath).empty();

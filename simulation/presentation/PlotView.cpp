@@ -106,14 +106,19 @@ PlotView::PlotView(const WindowLayout& layout, const PlotTexts& texts, const sf:
     setUpText(countAxisLabel, texts.countAxis, layout.countAxisLabel, size, font);
     countAxisLabel.setRotation(countLabelRotation);
     setUpText(plotTitle, texts.title, layout.plotTitle, size, font);
-    wrapTitle(plotTitle, layout.plotPanelSize.x - 2.0f * titleMarginShare * static_cast<float>(size));
 
     // The picture: right of the count axis, between the title and the time
     // axis, up to the right edge of the plot area.
     const float gap = std::ceil(labelGapShare * static_cast<float>(size));
     const float left = std::ceil(right(countAxisLabel.getGlobalBounds()) + gap);
-    const float top = std::ceil(bottom(plotTitle.getGlobalBounds()) + gap);
     const float areaRight = layout.plotAreaPosition.x + layout.plotAreaSize.x;
+    // The title is centred on the picture: it has the room from the
+    // picture's middle to the nearer side of the panel, either way.
+    const float middle = (left + std::floor(areaRight - left) / 2.0f);
+    const float panelRight = layout.plotPanelPosition.x + layout.plotPanelSize.x;
+    const float halfRoom = std::min(middle - layout.plotPanelPosition.x, panelRight - middle);
+    wrapTitle(plotTitle, 2.0f * (halfRoom - titleMarginShare * static_cast<float>(size)));
+    const float top = std::ceil(bottom(plotTitle.getGlobalBounds()) + gap);
     const float areaBottom = timeAxisLabel.getGlobalBounds().top - gap;
     const sf::Vector2f picture(std::floor(areaRight - left), std::floor(areaBottom - top));
     plotArea.setPosition(left, top);

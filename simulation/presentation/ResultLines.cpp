@@ -76,8 +76,12 @@ void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, floa
     const sf::FloatRect captionBounds = caption.getGlobalBounds();
     const float gap = columnGapShare * static_cast<float>(caption.getCharacterSize());
     const float left = std::round(captionBounds.left + captionBounds.width + gap);
-    if (left + widthOf(text, widest) <= rightEdge) {
+    // Beside the caption where it fits there no smaller than the caption's lines.
+    const float shrunk = static_cast<float>(text.getCharacterSize()) * (rightEdge - left) /
+                         widthOf(text, widest);
+    if (shrunk >= static_cast<float>(caption.getCharacterSize())) {
         text.setPosition(left, std::round(top));
+        fitLeftOf(text, rightEdge, widest);
         return;
     }
     text.setPosition(std::round(caption.getPosition().x),

@@ -7,17 +7,18 @@
 // The results below the plot panel stand in two columns where the panel is
 // wide enough: the caption's lines on the left, and right of the caption's
 // widest line the result itself (the time, large) with what goes with it
-// under it (the fitted constant). Where a result would not fit beside the
-// caption at its size (a narrow screen), it goes under the caption instead
-// of shrinking. Nothing may run past the panel's right edge: a line that
+// under it (the fitted constant). Where a result would fit beside the
+// caption only smaller than the caption's lines (a narrow screen), it goes
+// under the caption instead. Nothing may run past the panel's right edge: a line that
 // would is broken between words, and only a single word too wide for the
 // room is written smaller.
 
-// Places `text` right of `caption`, its top at `top`, when `widest` (the
-// widest text it is expected to show) ends left of `rightEdge` there at
-// `text`'s size; otherwise under the caption's last line (or at `top`, if
-// that is lower), from the caption's left edge, lowering its character size
-// only until `widest` fits there. `text` keeps its string.
+// Places `text` right of `caption`, its top at `top`, lowering its character
+// size until `widest` (the widest text it is expected to show) ends left of
+// `rightEdge`, where it stays no smaller than the caption's; otherwise under
+// the caption's last line (or at `top`, if that is lower), from the
+// caption's left edge, lowering its character size only until `widest` fits
+// there. `text` keeps its string.
 void placeBesideCaption(sf::Text& text, const sf::Text& caption, float top, float rightEdge,
                         const std::string& widest);
 

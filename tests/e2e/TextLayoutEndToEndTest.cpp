@@ -441,6 +441,24 @@ int middleOf(std::vector<int> sizes)
     return sizes[sizes.size() / 2];
 }
 
+// Lines no more than a pixel apart joined: the flag of a "б" or the breve
+// of a "й", whose smoothed edges leave them apart from their letters, stand
+// above the line's small letters.
+std::vector<Box> touchingJoined(const std::vector<Box>& lines)
+{
+    std::vector<Box> joined;
+    for (const Box& line : lines) {
+        if (!joined.empty() && line.top - bottom(joined.back()) <= 1) {
+            Box& last = joined.back();
+            const int x0 = std::min(last.left, line.left), x1 = std::max(right(last), right(line));
+            last = {x0, last.top, x1 - x0, std::max(bottom(last), bottom(line)) - last.top};
+        } else {
+            joined.push_back(line);
+        }
+    }
+    return joined;
+}
+
 void expectLegible(const Look& l, const std::vector<Button>& buttons)
 {
     const int least = leastLetterHeight(l.shot);
@@ -463,15 +481,20 @@ void expectLegible(const Look& l, const std::vector<Button>& buttons)
         if (!caption.empty())
             EXPECT_GE(middleOf(caption), least) << "a button's caption is written too small";
     const std::vector<Box> pieces = lying;
-    for (const Box& line : linesOf(lying)) {
+    for (const Box& line : touchingJoined(linesOf(lying))) {
         if (line.height < speck)  // a stray row of smoothed pixels, no text
             continue;
         std::vector<int> heights;
         for (const Box& p : pieces)
             if (inside(p, line))
                 heights.push_back(p.height);
+        std::string shown;
+        for (const Box& p : pieces)
+            if (inside(p, line))
+                shown += " " + describe(p);
         EXPECT_GE(middleOf(heights), least)
-            << "a line " << describe(line) << " is written too small to read from the back row";
+            << "a line " << describe(line) << " is written too small to read from the back row:"
+            << shown;
     }
 }
 
