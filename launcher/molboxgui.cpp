@@ -266,12 +266,14 @@ void MolboxGUI::on_BackFromAnimation_clicked()
 }
 
 // The sliders of the demonstration's parameters take their ranges and
-// defaults; the rows of the others are hidden.
+// defaults, the radius lowered to one that fits on this screen; the rows of
+// the others are hidden.
 void MolboxGUI::chooseDemonstration(int number)
 {
     SetSliderRanges(ui);
     MakeDefaultParamValues(ui);
     InitAllDisplays(ui);
+    FitRadiusToScreen(ui);
     RadioButtonAnimationParamSelector(ui, demonstration(number));
 }
 
