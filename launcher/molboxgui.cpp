@@ -85,7 +85,8 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     // a window filling the screen, then whatever room it has.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     fitPages(screen.height() - headerHeight());
-    for (QWidget *watched : QList<QWidget *>{ui->stackedWidget, ui->Animations, ui->widget})
+    for (QWidget *watched : QList<QWidget *>{ui->stackedWidget, ui->Animations, ui->widget,
+                                             ui->textBrowser_6->viewport()})
         watched->installEventFilter(this);
     resize(size().boundedTo(screen));
 }
@@ -101,6 +102,7 @@ void MolboxGUI::fitPages(int pageHeight)
 {
     FitAboutPage(ui, pageHeight);
     FitTheoryPage(ui, pageHeight);
+    FitTheoryPictures(ui);
 }
 
 void ShowFullScreen(MolboxGUI &window)
@@ -196,6 +198,8 @@ bool MolboxGUI::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && watched == ui->stackedWidget)
         fitPages(ui->stackedWidget->contentsRect().height());
+    else if (event->type() == QEvent::Resize && watched == ui->textBrowser_6->viewport())
+        FitTheoryPictures(ui);
     else if (watched == ui->Animations || watched == ui->widget) {
         // The page's size counts once it is shown; the panel's rows change
         // when a mode shows or hides them.

@@ -8,6 +8,7 @@
 #include "screenfit.h"
 #include "ui_molboxgui.h"
 
+#include <QDir>
 #include <QLCDNumber>
 #include <QImage>
 #include <QSet>
@@ -19,7 +20,13 @@
 #include <QStackedWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+// The folder of the launcher's pictures (the build's own paths).
+extern const char launcherPicturesDir[];
 
 namespace {
 
@@ -77,6 +84,9 @@ QString cutOff(const QWidget *w)
 QString textCut(const QWidget *w)
 {
     const auto *label = qobject_cast<const QLabel *>(w);
+    // A picture scaled to its label is drawn whole at any size.
+    if (label != nullptr && label->hasScaledContents())
+        return QString();
     if (label != nullptr && label->wordWrap()) {
         if (label->height() < label->heightForWidth(label->width()))
             return w->objectName() + " is too low for its wrapped text";
@@ -102,6 +112,7 @@ class TestScreenFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -112,6 +123,8 @@ private slots:
     void gapsGiveWayBeforeFixedHeights_data();
     void gapsGiveWayBeforeFixedHeights();
     void formSizesWhereRoom();
+    void theoryFitsItsWidth_data();
+    void theoryFitsItsWidth();
     void displaysEqualAndLarge_data();
     void displaysEqualAndLarge();
 
@@ -125,6 +138,12 @@ private:
 
     LauncherWindow *window = nullptr;
 };
+
+// The launcher reads its pictures from its working folder.
+void TestScreenFit::initTestCase()
+{
+    QVERIFY(QDir::setCurrent(launcherPicturesDir));
+}
 
 void TestScreenFit::init()
 {
@@ -326,11 +345,14 @@ void TestScreenFit::gapsGiveWayBeforeFixedHeights()
         QCOMPARE(gap, 0);
 }
 
-// Where the screen has room (1920 x 1080 and more), the form's sizes hold.
+// Where the screen has room (1920 x 1080 and more, no wider than 16:9), the
+// form's sizes hold. A wider screen makes the pages wider, and the picture
+// of the authors, as wide as the page, too high for the page.
 void TestScreenFit::formSizesWhereRoom()
 {
-    if (QGuiApplication::primaryScreen()->geometry().height() < 1080)
-        QSKIP("the form's sizes need a screen 1080 pixels high");
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (screen.height() < 1080 || 9 * screen.width() > 16 * screen.height())
+        QSKIP("the form's sizes need a screen 1080 pixels high and no wider than 16:9");
     const int new_width = ContentWidth();
 
     openPage("AnimationMenu", 1);
@@ -348,6 +370,45 @@ void TestScreenFit::formSizesWhereRoom()
 
     openPage("Theory", 0);
     QCOMPARE(child<QWidget>("textBrowser_6")->minimumHeight(), FORM_THEORY_IMAGE_HEIGHT);
+}
+
+void TestScreenFit::theoryFitsItsWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ru") << "ru";
+    QTest::newRow("en") << "en";
+}
+
+// The theory page shows its whole width, with no horizontal scroll bar: its
+// pictures at their own width where the page has room for it, as wide as
+// its text where it has not.
+void TestScreenFit::theoryFitsItsWidth()
+{
+    QFETCH(QString, language);
+    QVERIFY(window->chooseLanguage(language));
+    openPage("Theory", 0);
+    auto *theory = child<QTextBrowser>("textBrowser_6");
+    QTextDocument *document = theory->document();
+    const int room = theory->viewport()->width() -
+                     2 * static_cast<int>(std::ceil(document->documentMargin()));
+
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+            const QImage own(picture.name());
+            QVERIFY2(!own.isNull(), qPrintable(picture.name() + " cannot be read"));
+            qInfo("%s: %d px wide, drawn %g px wide in a text %d px wide", qPrintable(picture.name()),
+                  own.width(), picture.width(), room);
+            QCOMPARE(picture.width(), double(std::min(own.width(), room)));
+            ++pictures;
+        }
+    }
+    QVERIFY(pictures > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(theory->horizontalScrollBar()->maximum(), 0, GENEROUS_DEADLINE_MS);
+    QVERIFY(!theory->horizontalScrollBar()->isVisible());
 }
 
 void TestScreenFit::displaysEqualAndLarge_data()
