@@ -55,6 +55,10 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MolboxGUI)
 {
     ui->setupUi(this);
+    // Every message box of the launcher in the launcher's type size, that
+    // of its labels: the toolkit's default, two thirds of it, is too small
+    // to be read across a classroom.
+    QApplication::setFont(ui->ParticleCountLabelLeft->font(), "QMessageBox");
     AddDemonstrationButtons(ui);
     // The buttons made from the table choose their demonstration as the
     // form's buttons do through their slots.

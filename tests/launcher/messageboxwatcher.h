@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QLabel>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -24,6 +26,8 @@ struct SeenMessageBox
     QString text;
     QMessageBox::Icon icon;
     QStringList buttonTexts;
+    QFont textFont;            // of the text
+    QList<QFont> buttonFonts;  // of each button
 };
 
 // How many watchers answer boxes now.
@@ -55,10 +59,14 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
-        SeenMessageBox record{box->objectName(), box->windowTitle(), box->text(), box->icon(), {}};
+        SeenMessageBox record{box->objectName(), box->windowTitle(), box->text(), box->icon(), {},
+                              {}, {}};
+        if (const auto *text = box->findChild<QLabel *>("qt_msgbox_label"))
+            record.textFont = text->font();
         QAbstractButton *toClick = nullptr;
         for (QAbstractButton *button : box->buttons()) {
             record.buttonTexts << button->text();
+            record.buttonFonts << button->font();
             if (button->text() == answer)
                 toClick = button;
         }

@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
@@ -88,6 +90,8 @@ private slots:
     void englishLaunchPassesTheLanguage();
     void englishMessages_data();
     void englishMessages();
+    void messagesInTheLaunchersTypeSize_data();
+    void messagesInTheLaunchersTypeSize();
 
 private:
     // A press of its own: once the run started last is up (or has ended),
@@ -694,6 +698,54 @@ void TestLaunch::englishMessages()
     QCOMPARE(watcher.seen[0].title, title);
     QCOMPARE(watcher.seen[0].text, text);
     QCOMPARE(watcher.seen[0].buttonTexts, QStringList{"OK"});
+}
+
+void TestLaunch::messagesInTheLaunchersTypeSize_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("radiusPosition");  // as the teacher moved it; -1: the default
+    QTest::addColumn<bool>("running");         // a demonstration holds the folder
+    QTest::addColumn<bool>("programMissing");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("no mode") << 0 << -1 << false << false << "animationAsk";
+    // Radius 10 leaves 1000 discs of the decay no room on any screen.
+    QTest::newRow("radius corrected") << 1 << 99 << false << false << "WarnRadius";
+    QTest::newRow("demonstration running") << 2 << -1 << true << false << "demonstrationRunning";
+    QTest::newRow("start failed") << 2 << -1 << false << true << "startFailed";
+}
+
+// Every message box of the launch reads as the launcher's labels do: its
+// text and its button in their type size.
+void TestLaunch::messagesInTheLaunchersTypeSize()
+{
+    QFETCH(int, mode);
+    QFETCH(int, radiusPosition);
+    QFETCH(bool, running);
+    QFETCH(bool, programMissing);
+    QFETCH(QString, box);
+    QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
+    if (programMissing)
+        QVERIFY(QFile::remove(workDir->filePath("Service/Molsim_project")));
+    if (mode != 0)
+        window->chooseMode(mode);
+    if (radiusPosition >= 0)
+        window->child<QSlider>("ParticleRadiusSlider")->setValue(radiusPosition);
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    {
+        std::optional<DemonstrationLock> demonstration;
+        if (running)
+            demonstration.emplace();
+        launch();
+    }
+    QCOMPARE(watcher.seen.size(), 1);
+    const SeenMessageBox &seen = watcher.seen.first();
+    QCOMPARE(seen.objectName, box);
+    const QFont labels = window->child<QLabel>("ParticleCountLabelLeft")->font();
+    const QString size = QString("%1 pt").arg(labels.pointSizeF());
+    QCOMPARE(QString("%1 pt").arg(seen.textFont.pointSizeF()), size);
+    QCOMPARE(QFontInfo(seen.textFont).pixelSize(), QFontInfo(labels).pixelSize());
+    for (const QFont &button : seen.buttonFonts)
+        QCOMPARE(QString("%1 pt").arg(button.pointSizeF()), size);
 }
 
 QTEST_MAIN(TestLaunch)

@@ -58,6 +58,68 @@ int drawnHeight(QLCDNumber *display)
     return static_cast<int>(std::lround(deviceRows / picture.devicePixelRatio()));
 }
 
+// Digits read from the back of a classroom when their strokes are at least
+// an eighth of their height thick: lettering meant for reading at a
+// distance (signs, scoreboards) has strokes of a fifth to an eighth of its
+// height, text type a tenth or less, and a seven-segment digit with thinner
+// strokes reads as a hairline drawing from six screen heights away.
+const double LEAST_STROKE_TO_DIGIT = 1.0 / 8.0;
+
+// Whether a pixel is ink: nearer to the ink's colour than to the background's.
+bool isInk(QRgb pixel, QRgb ink, QRgb background)
+{
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    return distance(pixel, ink) < distance(pixel, background);
+}
+
+// The thickness in pixels of the strokes a display draws: for each pixel of
+// ink, the shorter of the horizontal and the vertical run of ink through it;
+// the median of those over all the ink. Along a bar t thick that is t; only
+// its ends and the joins of bars give more. 0 where nothing is drawn.
+int strokeThickness(QLCDNumber *display)
+{
+    const QImage picture = display->grab().toImage();
+    const QRgb background = display->palette().color(display->backgroundRole()).rgb();
+    const QRgb ink = display->palette().color(display->foregroundRole()).rgb();
+    const int w = picture.width();
+    const int h = picture.height();
+    QList<bool> inked(w * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            inked[y * w + x] = isInk(picture.pixel(x, y), ink, background);
+    // The length of the run of ink through each pixel, along rows (step 1)
+    // or along columns (step w).
+    const auto runs = [&](int lines, int length, int lineStep, int step) {
+        QList<int> run(w * h, 0);
+        for (int line = 0; line < lines; ++line) {
+            int start = 0;
+            for (int i = 0; i <= length; ++i) {
+                const bool ends = i == length || !inked[line * lineStep + i * step];
+                if (!ends)
+                    continue;
+                for (int j = start; j < i; ++j)
+                    run[line * lineStep + j * step] = i - start;
+                start = i + 1;
+            }
+        }
+        return run;
+    };
+    const QList<int> across = runs(h, w, w, 1);
+    const QList<int> down = runs(w, h, 1, w);
+    QList<int> thickness;
+    for (int i = 0; i < w * h; ++i) {
+        if (inked[i])
+            thickness << std::min(across[i], down[i]);
+    }
+    if (thickness.isEmpty())
+        return 0;
+    std::nth_element(thickness.begin(), thickness.begin() + thickness.size() / 2, thickness.end());
+    return static_cast<int>(std::lround(thickness[thickness.size() / 2] / picture.devicePixelRatio()));
+}
+
 QString describe(const QWidget *w, const QRect &r)
 {
     return QString("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width())
@@ -424,7 +486,8 @@ void TestScreenFit::displaysEqualAndLarge_data()
 
 // The values beside the sliders read from the back of a classroom: every
 // shown display of the same height, its digits at least 1.5 times as tall as
-// the capitals of the labels.
+// the capitals of the labels, their strokes at least an eighth of the
+// digits' height thick.
 void TestScreenFit::displaysEqualAndLarge()
 {
     QFETCH(QString, language);
@@ -441,19 +504,24 @@ void TestScreenFit::displaysEqualAndLarge()
     QStringList heights;
     QSet<int> displayHeights;
     int leastDigits = INT_MAX;
+    QStringList thin;
     for (QLCDNumber *display : page->findChildren<QLCDNumber *>()) {
         if (!display->isVisible())
             continue;
         const int digits = drawnHeight(display);
-        heights << QString("%1 %2 px, digits %3 px").arg(display->objectName())
-                       .arg(display->height()).arg(digits);
+        const int stroke = strokeThickness(display);
+        heights << QString("%1 %2 px, digits %3 px, strokes %4 px").arg(display->objectName())
+                       .arg(display->height()).arg(digits).arg(stroke);
         displayHeights << display->height();
         leastDigits = std::min(leastDigits, digits);
+        if (stroke < LEAST_STROKE_TO_DIGIT * digits)
+            thin << display->objectName();
     }
     const QString measured = QString("capitals %1 px; ").arg(capital) + heights.join("; ");
     qInfo("%s", qPrintable(measured));
     QVERIFY2(displayHeights.size() == 1, qPrintable(measured));
     QVERIFY2(leastDigits >= LEAST_DIGIT_TO_CAPITAL * capital, qPrintable(measured));
+    QVERIFY2(thin.isEmpty(), qPrintable("strokes too thin in " + thin.join(", ") + ": " + measured));
 }
 
 QTEST_MAIN(TestScreenFit)
