@@ -353,12 +353,14 @@ void MolboxGUI::on_LaunchAnimaton_clicked()
     // One demonstration at a time: a second one in this folder would mix
     // its statistics into the first one's. One whose window has just closed
     // is waited for; a press while the last one is starting (a double click)
-    // asks for nothing.
+    // asks for nothing. The box saying that one runs goes once it has ended,
+    // also when the teacher closes it while the box is up.
     if (StartingDemonstration())
         return;
     if (!FolderFreeForDemonstration())
         ShowWarning("demonstrationRunning", tr("Запуск демонстрации"),
-                    tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
+                    tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."),
+                    DemonstrationsEnded);
     else if (const Demonstration *checked = CheckedDemonstration(ui))
         launch(*checked);
     else

@@ -86,6 +86,7 @@ private slots:
     void runningDemonstrationStartsNothing();
     void endingDemonstrationIsWaitedFor_data();
     void endingDemonstrationIsWaitedFor();
+    void runningBoxClosesWhenDemonstrationEnds();
     void englishLaunchPassesTheLanguage_data();
     void englishLaunchPassesTheLanguage();
     void englishMessages_data();
@@ -621,6 +622,53 @@ void TestLaunch::endingDemonstrationIsWaitedFor()
         QCoreApplication::processEvents();
         QCOMPARE(calls(), QStringList{});
     }
+}
+
+// The box saying that a demonstration runs closes by itself once that
+// demonstration has ended, not before: it stays while the demonstration
+// runs and while it is ending (its window closed, its last files still
+// being written), each time for several of the box's looks.
+void TestLaunch::runningBoxClosesWhenDemonstrationEnds()
+{
+    QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
+    window->chooseMode(2);
+    // Closes the box only if it is still up after a generous time.
+    MessageBoxWatcher watcher(QString::fromUtf8(OK), GENEROUS_DEADLINE_MS);
+    std::optional<DemonstrationLock> demonstration(std::in_place);
+    QCOMPARE(demonstration->state(), DemonstrationLock::State::Held);
+
+    const int LOOKS = 3;
+    enum class Stage { Running, Ending, Ended };
+    Stage stage = Stage::Running;
+    QElapsedTimer boxUpInStage;
+    QTimer drive;  // moves the demonstration on while the press shows its box
+    QObject::connect(&drive, &QTimer::timeout, [&] {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || stage == Stage::Ended)
+            return;
+        if (!boxUpInStage.isValid())
+            boxUpInStage.start();
+        if (boxUpInStage.elapsed() < LOOKS * BOX_LOOK_INTERVAL_MS)
+            return;
+        if (stage == Stage::Running) {
+            demonstration->windowClosed();
+            stage = Stage::Ending;
+            boxUpInStage.restart();
+        } else {
+            demonstration.reset();
+            stage = Stage::Ended;
+        }
+    });
+    drive.start(20);
+    launch();  // returns once the box has closed
+    drive.stop();
+
+    QVERIFY2(stage == Stage::Ended, "the box closed while the demonstration had not ended");
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen.first().objectName, QString("demonstrationRunning"));
+    QCOMPARE(watcher.answered, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls(), QStringList{});
 }
 
 void TestLaunch::englishLaunchPassesTheLanguage_data()
