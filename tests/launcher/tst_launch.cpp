@@ -289,12 +289,23 @@ void TestLaunch::defaultsLaunchWithoutBox()
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     window->chooseMode(mode);
     const int position = window->child<QSlider>("ParticleRadiusSlider")->value();
-    QCOMPARE(PARTICLE_RADIUS, gridRadius(position));
-    QCOMPARE(window->child<QLCDNumber>("ParticleRadiusDisplay")->value(), gridRadius(position));
+    launch();
+    QTRY_COMPARE(calls().size(), 1);
+    QCOMPARE(watcher.seen.size(), 0);
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), position);
+    // The radius on the command line, after the number and the arguments before it.
+    std::size_t radiusArgument = 0;
+    while (chosen.arguments[radiusArgument].parameter != Parameter::Radius)
+        ++radiusArgument;
+    QCOMPARE(calls().first().split(' ').value(int(radiusArgument) + 1),
+             FormatParameter(gridRadius(position)));
+
     const QScreen *screen = QGuiApplication::primaryScreen();
     qInfo("%dx%d: radius %s (position %d; the table's %d)", screen->geometry().width(),
           screen->geometry().height(), qPrintable(FormatParameter(PARTICLE_RADIUS)), position,
           tablePosition);
+    QCOMPARE(PARTICLE_RADIUS, gridRadius(position));
+    QCOMPARE(window->child<QLCDNumber>("ParticleRadiusDisplay")->value(), gridRadius(position));
     QVERIFY(DiscsFit(chosen));
     QVERIFY(position <= tablePosition);
     if (position < tablePosition) {
@@ -303,12 +314,6 @@ void TestLaunch::defaultsLaunchWithoutBox()
         QVERIFY(!DiscsFit(chosen));
         PARTICLE_RADIUS = gridRadius(position);
     }
-
-    launch();
-    QTRY_COMPARE(calls().size(), 1);
-    QCOMPARE(watcher.seen.size(), 0);
-    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), position);
-    QVERIFY(calls().first().split(' ').contains(FormatParameter(gridRadius(position))));
 }
 
 void TestLaunch::radiusCorrectedOnSmallScreen_data()
