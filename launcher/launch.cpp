@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QSlider>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -142,10 +143,24 @@ bool FolderFreeForDemonstration()
     return free;
 }
 
-void ShowWarning(const char *objectName, const QString &title, const QString &text)
+bool DemonstrationsEnded()
+{
+    return !demonstrationFilesInUse(DemonstrationLockPath());
+}
+
+void ShowWarning(const char *objectName, const QString &title, const QString &text,
+                 const std::function<bool()> &over)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes);
     box.setObjectName(objectName);
     box.button(QMessageBox::Yes)->setText(translated(OK));
+    QTimer look;
+    if (over) {
+        QObject::connect(&look, &QTimer::timeout, &box, [&box, &over] {
+            if (over())
+                box.done(QMessageBox::Yes);
+        });
+        look.start(BOX_LOOK_INTERVAL_MS);
+    }
     box.exec();
 }

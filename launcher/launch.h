@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Ui {
 class MolboxGUI;
 }
@@ -46,5 +48,14 @@ const int ENDING_DEMONSTRATION_LIMIT_MS = 10000;
 // within the limit.
 bool FolderFreeForDemonstration();
 
-// A modal warning with one button "Ок"; returns when it is closed.
-void ShowWarning(const char *objectName, const QString &title, const QString &text);
+// True once no demonstration uses the working folder any more: none runs
+// there, and none is ending, still writing its last files.
+bool DemonstrationsEnded();
+
+// How often a box that closes by itself looks whether to.
+const int BOX_LOOK_INTERVAL_MS = 200;
+
+// A modal warning with one button "Ок"; returns when it is closed, or, where
+// `over` is given, once `over` returns true: the box then closes by itself.
+void ShowWarning(const char *objectName, const QString &title, const QString &text,
+                 const std::function<bool()> &over = {});

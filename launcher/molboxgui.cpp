@@ -55,6 +55,10 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MolboxGUI)
 {
     ui->setupUi(this);
+    // Every message box of the launcher in the launcher's type size, that
+    // of its labels: the toolkit's default, two thirds of it, is too small
+    // to be read across a classroom.
+    QApplication::setFont(ui->ParticleCountLabelLeft->font(), "QMessageBox");
     AddDemonstrationButtons(ui);
     // The buttons made from the table choose their demonstration as the
     // form's buttons do through their slots.
@@ -85,7 +89,8 @@ MolboxGUI::MolboxGUI(QWidget *parent)
     // a window filling the screen, then whatever room it has.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     fitPages(screen.height() - headerHeight());
-    for (QWidget *watched : QList<QWidget *>{ui->stackedWidget, ui->Animations, ui->widget})
+    for (QWidget *watched : QList<QWidget *>{ui->stackedWidget, ui->Animations, ui->widget,
+                                             ui->textBrowser_6->viewport()})
         watched->installEventFilter(this);
     resize(size().boundedTo(screen));
 }
@@ -101,6 +106,7 @@ void MolboxGUI::fitPages(int pageHeight)
 {
     FitAboutPage(ui, pageHeight);
     FitTheoryPage(ui, pageHeight);
+    FitTheoryPictures(ui);
 }
 
 void ShowFullScreen(MolboxGUI &window)
@@ -196,6 +202,8 @@ bool MolboxGUI::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && watched == ui->stackedWidget)
         fitPages(ui->stackedWidget->contentsRect().height());
+    else if (event->type() == QEvent::Resize && watched == ui->textBrowser_6->viewport())
+        FitTheoryPictures(ui);
     else if (watched == ui->Animations || watched == ui->widget) {
         // The page's size counts once it is shown; the panel's rows change
         // when a mode shows or hides them.
@@ -266,12 +274,14 @@ void MolboxGUI::on_BackFromAnimation_clicked()
 }
 
 // The sliders of the demonstration's parameters take their ranges and
-// defaults; the rows of the others are hidden.
+// defaults, the radius lowered to one that fits on this screen; the rows of
+// the others are hidden.
 void MolboxGUI::chooseDemonstration(int number)
 {
     SetSliderRanges(ui);
     MakeDefaultParamValues(ui);
     InitAllDisplays(ui);
+    FitRadiusToScreen(ui);
     RadioButtonAnimationParamSelector(ui, demonstration(number));
 }
 
@@ -343,12 +353,14 @@ void MolboxGUI::on_LaunchAnimaton_clicked()
     // One demonstration at a time: a second one in this folder would mix
     // its statistics into the first one's. One whose window has just closed
     // is waited for; a press while the last one is starting (a double click)
-    // asks for nothing.
+    // asks for nothing. The box saying that one runs goes once it has ended,
+    // also when the teacher closes it while the box is up.
     if (StartingDemonstration())
         return;
     if (!FolderFreeForDemonstration())
         ShowWarning("demonstrationRunning", tr("Запуск демонстрации"),
-                    tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."));
+                    tr("Демонстрация уже запущена. Закройте её окно, чтобы начать новую."),
+                    DemonstrationsEnded);
     else if (const Demonstration *checked = CheckedDemonstration(ui))
         launch(*checked);
     else

@@ -50,8 +50,9 @@ protected:
     // Shows the texts anew in the language now in use.
     void changeEvent(QEvent *event) override;
 
-    // Fits the pages into the window when it is resized, and the parameter
-    // panel when its rows change.
+    // Fits the pages into the window when it is resized, the theory's
+    // pictures into the theory page's width, and the parameter panel when
+    // its rows change.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

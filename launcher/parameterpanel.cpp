@@ -2,6 +2,7 @@
 
 #include "DemonstrationTable.h"
 #include "VesselFill.h"
+#include "VesselHeight.h"
 #include "ui_molboxgui.h"
 
 #include <QDebug>
@@ -121,9 +122,13 @@ QRadioButton *addButton(Ui::MolboxGUI *ui, const Demonstration &demonstration)
     return button;
 }
 
-int primaryScreenHeight()
+// The height the simulation program draws its vessels for on the primary
+// screen, in pixels: the screen's height, or less on a screen narrower than
+// the vessel and the plot need (VesselHeight.h).
+double vesselHeightOnScreen()
 {
-    return QGuiApplication::primaryScreen()->geometry().height();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return vesselHeight(screen.width(), screen.height());
 }
 
 } // namespace
@@ -226,6 +231,22 @@ void InitAllDisplays(Ui::MolboxGUI *ui)
     }
 }
 
+void FitRadiusToScreen(Ui::MolboxGUI *ui)
+{
+    const Demonstration *checked = CheckedDemonstration(ui);
+    if (!checked || !checked->argumentFor(Parameter::Radius))
+        return;
+    const SliderRange grid = GetActualRange(ui, CODE_RADIUS);
+    int position = ui->ParticleRadiusSlider->value();
+    PARTICLE_RADIUS = intSliderToDouble(position, grid.min, grid.max, grid.count);
+    while (position > 0 && !DiscsFit(*checked)) {
+        --position;
+        PARTICLE_RADIUS = intSliderToDouble(position, grid.min, grid.max, grid.count);
+    }
+    ui->ParticleRadiusSlider->setValue(position);
+    ui->ParticleRadiusDisplay->display(PARTICLE_RADIUS);
+}
+
 void KeepRowPlaces(Ui::MolboxGUI *ui)
 {
     for (const ParameterRow &row : parameterRows(ui)) {
@@ -247,7 +268,7 @@ void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, const Demonstration &d
 }
 bool isAcceptableRanges(double R, double V)
 {
-    const double side = primaryScreenHeight() * V;
+    const double side = vesselHeightOnScreen() * V;
     const double usableArea = side * (side * USABLE_AREA_SHARE);
     return usableArea > PI_ROUGH * R * R * PARTICLE_COUNT;
 }
@@ -259,7 +280,7 @@ bool DiscsFit(const Demonstration &demonstration)
         return true;
     case FitCheck::WholeVessel:
         return discsStartApart(static_cast<std::size_t>(std::max(PARTICLE_COUNT, 0)),
-                               PARTICLE_RADIUS, primaryScreenHeight(),
+                               PARTICLE_RADIUS, vesselHeightOnScreen(),
                                vesselSmallVolume(demonstration, CurrentValue(Parameter::SmallVolume)));
     case FitCheck::Quiet:
     case FitCheck::Traced:
@@ -275,7 +296,7 @@ double StartingRadiusOnGrid(const Demonstration &demonstration)
     const double HAIR = 1e-4;
     const double largest =
         largestStartingRadius(static_cast<std::size_t>(std::max(PARTICLE_COUNT, 1)),
-                              primaryScreenHeight(),
+                              vesselHeightOnScreen(),
                               vesselSmallVolume(demonstration, CurrentValue(Parameter::SmallVolume))) *
         (1 - HAIR);
     const SliderRange grid = demonstration.argumentFor(Parameter::Radius)->range;
@@ -288,7 +309,7 @@ double StartingRadiusOnGrid(const Demonstration &demonstration)
 
 double getAcceptableRadius(Ui::MolboxGUI *, double, double V)
 {
-    const int height = primaryScreenHeight();
+    const double height = vesselHeightOnScreen();
     // A trace line the launcher promises on its debug output; keep its words.
     qDebug() << "WIDTH " << height;
     const double side = height * V;

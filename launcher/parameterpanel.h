@@ -17,8 +17,8 @@ extern int PARTICLE_COUNT;         // number of particles
 extern double PARTICLE_RADIUS;     // particle radius, pixels
 extern double PARTICLE_VELOCITY;   // modes 1 and 3: bound of the initial velocity
                                    // components; mode 2: the particle's speed; pixels/frame
-extern double VOLUME_SIZE;         // side of the small volume, fraction of the screen height
-extern double HOLE_SIZE;           // width of the hole, fraction of the screen height
+extern double VOLUME_SIZE;         // side of the small volume, fraction of the vessel's height
+extern double HOLE_SIZE;           // width of the hole, fraction of the vessel's height
 
 // Parameter codes used to look up a range.
 const char CODE_COUNT = 'c';
@@ -63,6 +63,13 @@ void MakeDefaultParamValues(Ui::MolboxGUI *ui);
 // Recomputes all five current values and displays from the slider positions.
 void InitAllDisplays(Ui::MolboxGUI *ui);
 
+// Where the checked demonstration's discs do not fit on this screen at the
+// radius its slider shows (DiscsFit), moves the slider down to the largest
+// radius of its grid at which they do (its least where none does): chosen
+// after the defaults, that is this screen's default, which launches without
+// a correction. The current values must be those of the sliders.
+void FitRadiusToScreen(Ui::MolboxGUI *ui);
+
 // A hidden row, or a hidden display, keeps its place: choosing a
 // demonstration moves none of the buttons, labels and sliders that stay.
 void KeepRowPlaces(Ui::MolboxGUI *ui);
@@ -72,7 +79,8 @@ void KeepRowPlaces(Ui::MolboxGUI *ui);
 void RadioButtonAnimationParamSelector(Ui::MolboxGUI *ui, const Demonstration &demonstration);
 
 // True when PARTICLE_COUNT discs of radius R fit into three quarters of the
-// small volume of side V (fraction of the primary screen's height).
+// small volume of side V (fraction of the height the vessel is drawn for on
+// the primary screen, VesselHeight.h).
 bool isAcceptableRanges(double R, double V);
 
 // True when the discs fit on this screen as the demonstration's fit check

@@ -5,15 +5,23 @@
 #include "ui_molboxgui.h"
 
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
 #include <QHBoxLayout>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -78,6 +86,21 @@ int shownMarginCount(Ui::MolboxGUI *ui)
             count += r.top > 0 ? 2 : 1;
     }
     return count;
+}
+
+// A picture of a document: its own size, in the pixels it is drawn in where
+// nothing scales it (none where it cannot be read). Read from the file's
+// header where the document has not decoded the picture yet.
+QSize pictureSize(QTextDocument *document, const QTextImageFormat &picture)
+{
+    const QVariant data = document->resource(QTextDocument::ImageResource, QUrl(picture.name()));
+    if (data.userType() == QMetaType::QPixmap)
+        return data.value<QPixmap>().deviceIndependentSize().toSize();
+    if (data.userType() == QMetaType::QImage)
+        return data.value<QImage>().deviceIndependentSize().toSize();
+    QByteArray bytes = data.toByteArray();
+    QBuffer file(&bytes);
+    return QImageReader(&file).size();
 }
 
 int panelHeight(const QLayout *layout, int width, bool least)
@@ -145,6 +168,40 @@ void FitTheoryPage(Ui::MolboxGUI *ui, int pageHeight)
     const int room = pageHeight - verticalMargins(ui->horizontalLayout_6) -
                      ui->verticalLayout_8->spacing() - ui->BackFromTheory->minimumHeight();
     ui->textBrowser_6->setMinimumHeight(std::clamp(room, 0, THEORY_IMAGE_MIN_HEIGHT));
+}
+
+void FitTheoryPictures(Ui::MolboxGUI *ui)
+{
+    QTextBrowser *browser = ui->textBrowser_6;
+    QTextDocument *document = browser->document();
+    const int room =
+        browser->viewport()->width() - 2 * static_cast<int>(std::ceil(document->documentMargin()));
+
+    // The pictures' places first: a changed format is a change of the document.
+    QList<QPair<QTextFragment, QTextImageFormat>> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                pictures.append({it.fragment(), format.toImageFormat()});
+        }
+    }
+    for (auto &[fragment, picture] : pictures) {
+        const QSize own = pictureSize(document, picture);
+        if (own.isEmpty())
+            continue;
+        // Both sides given, the document lays the picture out without decoding it.
+        const int width = std::clamp(room, 1, own.width());
+        const int height = static_cast<int>(std::lround(double(width) * own.height() / own.width()));
+        if (picture.width() == width && picture.height() == height)
+            continue;
+        picture.setWidth(width);
+        picture.setHeight(height);
+        QTextCursor cursor(document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture);
+    }
 }
 
 void FitParameterPanel(Ui::MolboxGUI *ui, const QSize &page)

@@ -35,6 +35,12 @@ void FitAboutPage(Ui::MolboxGUI *ui, int pageHeight);
 // The theory page: the theory image and the back button in `pageHeight`.
 void FitTheoryPage(Ui::MolboxGUI *ui, int pageHeight);
 
+// The theory page's pictures no wider than its text's width, so that no
+// horizontal scroll bar appears: drawn at their own width where that fits,
+// scaled down, keeping their shape, where it does not. Again whenever the
+// page's width or its text changes.
+void FitTheoryPictures(Ui::MolboxGUI *ui);
+
 // The demonstration page: the parameter panel, sized by its layout, within
 // the page; the spacers give way first, then the rows' margins.
 void FitParameterPanel(Ui::MolboxGUI *ui, const QSize &page);

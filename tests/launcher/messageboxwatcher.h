@@ -1,7 +1,7 @@
 #pragma once
 // Answers the launcher's modal message boxes from the event loop: every box
 // that becomes the active modal widget is recorded and closed by clicking the
-// button with the given text.
+// button with the given text, at once or once it has been up for a while.
 //
 // A box that no watcher answers is one the test did not expect: it is closed
 // and the test program fails at once with the box's text, rather than wait
@@ -9,8 +9,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QLabel>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -24,6 +28,8 @@ struct SeenMessageBox
     QString text;
     QMessageBox::Icon icon;
     QStringList buttonTexts;
+    QFont textFont;            // of the text
+    QList<QFont> buttonFonts;  // of each button
 };
 
 // How many watchers answer boxes now.
@@ -36,7 +42,10 @@ inline int &answeringWatchers()
 class MessageBoxWatcher : public QObject
 {
 public:
-    explicit MessageBoxWatcher(const QString &answer) : answer(answer)
+    // A box is answered once it has been up for `patienceMs` (at once by
+    // default); one that closes by itself before is only recorded.
+    explicit MessageBoxWatcher(const QString &answer, int patienceMs = 0)
+        : answer(answer), patienceMs(patienceMs)
     {
         ++answeringWatchers();
         QObject::connect(&timer, &QTimer::timeout, this, [this] { answerOpenBox(); });
@@ -48,6 +57,7 @@ public:
     MessageBoxWatcher &operator=(const MessageBoxWatcher &) = delete;
 
     QList<SeenMessageBox> seen;
+    int answered = 0;  // how many of them this watcher closed
 
 private:
     void answerOpenBox()
@@ -55,21 +65,43 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
-        SeenMessageBox record{box->objectName(), box->windowTitle(), box->text(), box->icon(), {}};
+        if (box != shown) {
+            shown = box;
+            shownFor.start();
+            seen << record(box);
+        }
+        if (shownFor.elapsed() < patienceMs)
+            return;
         QAbstractButton *toClick = nullptr;
         for (QAbstractButton *button : box->buttons()) {
-            record.buttonTexts << button->text();
             if (button->text() == answer)
                 toClick = button;
         }
-        seen << record;
+        ++answered;
+        shown = nullptr;
         if (toClick != nullptr)
             toClick->click();
         else
             box->reject();
     }
 
+    static SeenMessageBox record(QMessageBox *box)
+    {
+        SeenMessageBox record{box->objectName(), box->windowTitle(), box->text(), box->icon(), {},
+                              {}, {}};
+        if (const auto *text = box->findChild<QLabel *>("qt_msgbox_label"))
+            record.textFont = text->font();
+        for (QAbstractButton *button : box->buttons()) {
+            record.buttonTexts << button->text();
+            record.buttonFonts << button->font();
+        }
+        return record;
+    }
+
     QString answer;
+    int patienceMs;
+    QPointer<QMessageBox> shown;  // the box up now, recorded
+    QElapsedTimer shownFor;
     QTimer timer;
 };
 

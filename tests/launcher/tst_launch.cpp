@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
@@ -35,12 +37,16 @@ const char *const OK = "Ок";
 const char *const RADIUS_TEXT =
     "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ";
 
-// Debug trace lines written while the test runs.
+// Debug trace lines written while the test runs; the other messages go on
+// to Qt Test's output.
 QStringList traceLines;
-void recordTrace(QtMsgType type, const QMessageLogContext &, const QString &message)
+QtMessageHandler testOutput = nullptr;
+void recordTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtDebugMsg)
         traceLines << message.simplified();
+    else if (testOutput != nullptr)
+        testOutput(type, context, message);
 }
 
 QString printfG(double value)
@@ -64,6 +70,8 @@ private slots:
     void formatsLikePrintfWhateverTheLocale();
     void defaultsOnFullHdScreen_data();
     void defaultsOnFullHdScreen();
+    void defaultsLaunchWithoutBox_data();
+    void defaultsLaunchWithoutBox();
     void radiusCorrectedOnSmallScreen_data();
     void radiusCorrectedOnSmallScreen();
     void radiusRaisedToOneOnTinyScreen();
@@ -78,10 +86,13 @@ private slots:
     void runningDemonstrationStartsNothing();
     void endingDemonstrationIsWaitedFor_data();
     void endingDemonstrationIsWaitedFor();
+    void runningBoxClosesWhenDemonstrationEnds();
     void englishLaunchPassesTheLanguage_data();
     void englishLaunchPassesTheLanguage();
     void englishMessages_data();
     void englishMessages();
+    void messagesInTheLaunchersTypeSize_data();
+    void messagesInTheLaunchersTypeSize();
 
 private:
     // A press of its own: once the run started last is up (or has ended),
@@ -128,9 +139,9 @@ private:
         return false;
     }
     void compileCommaLocale();
-    bool requireScreenHeight(int height)
+    static bool screenIs(int width, int height)
     {
-        return QGuiApplication::primaryScreen()->geometry().height() == height;
+        return QGuiApplication::primaryScreen()->geometry().size() == QSize(width, height);
     }
 
     QTemporaryDir commaLocales;  // a German locale of the test's own, with a decimal comma
@@ -174,6 +185,7 @@ void TestLaunch::init()
 
     traceLines.clear();
     previousHandler = qInstallMessageHandler(recordTrace);
+    testOutput = previousHandler;
     window = new LauncherWindow;
     QVERIFY(window->exposed());
     window->click("AnimationMenu");
@@ -239,8 +251,8 @@ void TestLaunch::defaultsOnFullHdScreen_data()
 
 void TestLaunch::defaultsOnFullHdScreen()
 {
-    if (!requireScreenHeight(1080))
-        QSKIP("needs a primary screen 1080 pixels high");
+    if (!screenIs(1920, 1080))
+        QSKIP("needs a primary screen of 1920 x 1080");
     QFETCH(int, mode);
     QFETCH(QString, arguments);
 
@@ -253,6 +265,57 @@ void TestLaunch::defaultsOnFullHdScreen()
     QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), radiusPositions[mode]);
 }
 
+void TestLaunch::defaultsLaunchWithoutBox_data()
+{
+    QTest::addColumn<int>("mode");
+    for (const Demonstration &d : demonstrations)
+        QTest::newRow(d.name.english) << d.number;
+}
+
+// On every screen a demonstration chosen and launched at its defaults starts
+// without a box: where the table's radius does not fit on the screen, the
+// radius slider offers the largest radius of its grid that does.
+void TestLaunch::defaultsLaunchWithoutBox()
+{
+    QFETCH(int, mode);
+    const Demonstration &chosen = demonstration(mode);
+    const SliderRange grid = chosen.argumentFor(Parameter::Radius)->range;
+    const auto gridRadius = [&](int position) {
+        return intSliderToDouble(position, grid.min, grid.max, grid.count);
+    };
+    const int tablePosition = doubleSliderToInt(chosen.argumentFor(Parameter::Radius)->defaultValue,
+                                                grid.min, grid.max, grid.count);
+
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    window->chooseMode(mode);
+    const int position = window->child<QSlider>("ParticleRadiusSlider")->value();
+    launch();
+    QTRY_COMPARE(calls().size(), 1);
+    QCOMPARE(watcher.seen.size(), 0);
+    QCOMPARE(window->child<QSlider>("ParticleRadiusSlider")->value(), position);
+    // The radius on the command line, after the number and the arguments before it.
+    std::size_t radiusArgument = 0;
+    while (chosen.arguments[radiusArgument].parameter != Parameter::Radius)
+        ++radiusArgument;
+    QCOMPARE(calls().first().split(' ').value(int(radiusArgument) + 1),
+             FormatParameter(gridRadius(position)));
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    qInfo("%dx%d: radius %s (position %d; the table's %d)", screen->geometry().width(),
+          screen->geometry().height(), qPrintable(FormatParameter(PARTICLE_RADIUS)), position,
+          tablePosition);
+    QCOMPARE(PARTICLE_RADIUS, gridRadius(position));
+    QCOMPARE(window->child<QLCDNumber>("ParticleRadiusDisplay")->value(), gridRadius(position));
+    QVERIFY(DiscsFit(chosen));
+    QVERIFY(position <= tablePosition);
+    if (position < tablePosition) {
+        // The largest: one step up the discs do not fit.
+        PARTICLE_RADIUS = gridRadius(position + 1);
+        QVERIFY(!DiscsFit(chosen));
+        PARTICLE_RADIUS = gridRadius(position);
+    }
+}
+
 void TestLaunch::radiusCorrectedOnSmallScreen_data()
 {
     QTest::addColumn<int>("mode");
@@ -260,14 +323,28 @@ void TestLaunch::radiusCorrectedOnSmallScreen_data()
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QStringList>("traces");
-    QTest::addColumn<int>("startPosition");  // of the radius slider; -1: the mode's default
+    QTest::addColumn<int>("startPosition");  // of the radius slider, as the teacher moved it
+    if (screenIs(1024, 768)) {
+        // The vessel is drawn for 1024 / 1.7 = 602.353 pixels: the table's
+        // radius 3 does not fit there.
+        QTest::newRow("decay") << 1 << 8 << "1.72727" << "1 1000 1.72727 5 0.233333 0.04998"
+                               << QStringList{"WIDTH 602.353", "Got 1.72137", "Got after 1.72137",
+                                              "Pos slider 8 1.72727", "Changed to 1.72727",
+                                              "After 1.72727", "After all 1.72727"}
+                               << 22;
+        return;
+    }
+    if (!screenIs(1366, 768))
+        QSKIP("no worked example for this screen; run on 1366x768 or 1024x768");
+    // The radius of the table's defaults, which a screen 768 pixels high
+    // does not offer.
     QTest::newRow("decay") << 1 << 13 << "2.18182" << "1 1000 2.18182 5 0.233333 0.04998"
                            << QStringList{"WIDTH 768", "Got 2.19474", "Got after 2.19474",
                                           "Pos slider 13 2.18182", "Changed to 2.18182",
                                           "After 2.18182", "After all 2.18182"}
-                           << -1;
+                           << 22;
     QTest::newRow("arrivals") << 3 << 41 << "4.72727" << "3 1000 4.72727 5 0.5 0.04998"
-                              << QStringList{"WIDTH 768"} << -1;
+                              << QStringList{"WIDTH 768"} << 55;
     // The speeds fill the whole vessel: radius 10 leaves 1000 discs no room
     // to start apart on this screen; 7.55 is the grid's largest that does.
     QTest::newRow("speeds, largest radius") << 4 << 72 << "7.54545" << "4 1000 7.54545 5"
@@ -276,8 +353,6 @@ void TestLaunch::radiusCorrectedOnSmallScreen_data()
 
 void TestLaunch::radiusCorrectedOnSmallScreen()
 {
-    if (!requireScreenHeight(768))
-        QSKIP("needs a primary screen 768 pixels high");
     QFETCH(int, mode);
     QFETCH(int, position);
     QFETCH(QString, radius);
@@ -287,8 +362,7 @@ void TestLaunch::radiusCorrectedOnSmallScreen()
 
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     window->chooseMode(mode);
-    if (startPosition >= 0)
-        window->child<QSlider>("ParticleRadiusSlider")->setValue(startPosition);
+    window->child<QSlider>("ParticleRadiusSlider")->setValue(startPosition);
     traceLines.clear();
     launch();
     QTRY_COMPARE(calls(), QStringList{arguments});
@@ -317,8 +391,8 @@ void TestLaunch::radiusCorrectedOnSmallScreen()
 
 void TestLaunch::radiusRaisedToOneOnTinyScreen()
 {
-    if (!requireScreenHeight(600))
-        QSKIP("needs a primary screen 600 pixels high");
+    if (!screenIs(1024, 600))
+        QSKIP("needs a primary screen of 1024 x 600");
     const QString arguments = "1 1000 1 5 0.1 0.04998";
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     window->chooseMode(1);
@@ -349,10 +423,11 @@ void TestLaunch::telegraphHoleZero()
 
 void TestLaunch::decayWithOneParticle()
 {
-    // One particle fits on every screen: no correction.
+    // One particle of the table's radius fits on every screen: no correction.
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     window->chooseMode(1);
     window->child<QSlider>("ParticleCountSlider")->setValue(0);
+    window->child<QSlider>("ParticleRadiusSlider")->setValue(22);
     launch();
     QTRY_COMPARE(calls(), QStringList{"1 1 3 5 0.233333 0.04998"});
     QCOMPARE(watcher.seen.size(), 0);
@@ -554,6 +629,53 @@ void TestLaunch::endingDemonstrationIsWaitedFor()
     }
 }
 
+// The box saying that a demonstration runs closes by itself once that
+// demonstration has ended, not before: it stays while the demonstration
+// runs and while it is ending (its window closed, its last files still
+// being written), each time for several of the box's looks.
+void TestLaunch::runningBoxClosesWhenDemonstrationEnds()
+{
+    QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
+    window->chooseMode(2);
+    // Closes the box only if it is still up after a generous time.
+    MessageBoxWatcher watcher(QString::fromUtf8(OK), GENEROUS_DEADLINE_MS);
+    std::optional<DemonstrationLock> demonstration(std::in_place);
+    QCOMPARE(demonstration->state(), DemonstrationLock::State::Held);
+
+    const int LOOKS = 3;
+    enum class Stage { Running, Ending, Ended };
+    Stage stage = Stage::Running;
+    QElapsedTimer boxUpInStage;
+    QTimer drive;  // moves the demonstration on while the press shows its box
+    QObject::connect(&drive, &QTimer::timeout, [&] {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || stage == Stage::Ended)
+            return;
+        if (!boxUpInStage.isValid())
+            boxUpInStage.start();
+        if (boxUpInStage.elapsed() < LOOKS * BOX_LOOK_INTERVAL_MS)
+            return;
+        if (stage == Stage::Running) {
+            demonstration->windowClosed();
+            stage = Stage::Ending;
+            boxUpInStage.restart();
+        } else {
+            demonstration.reset();
+            stage = Stage::Ended;
+        }
+    });
+    drive.start(20);
+    launch();  // returns once the box has closed
+    drive.stop();
+
+    QVERIFY2(stage == Stage::Ended, "the box closed while the demonstration had not ended");
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen.first().objectName, QString("demonstrationRunning"));
+    QCOMPARE(watcher.answered, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls(), QStringList{});
+}
+
 void TestLaunch::englishLaunchPassesTheLanguage_data()
 {
     QTest::addColumn<int>("mode");
@@ -591,28 +713,33 @@ void TestLaunch::englishMessages_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("radiusPosition");  // as the teacher moved it; -1: the default
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    // Radius 3, the table's default, which a screen 768 pixels high does not offer.
     QTest::newRow("radius corrected")
-        << 1 << false << "Parameters"
+        << 1 << false << 22 << "Parameters"
         << "These particles do not fit into the small volume on this screen, so the radius has "
            "been reduced to 2.18182";
     QTest::newRow("demonstration running")
-        << 2 << true << "Launch"
+        << 2 << true << -1 << "Launch"
         << "A demonstration is already running. Close its window to start a new one.";
 }
 
 void TestLaunch::englishMessages()
 {
-    if (!requireScreenHeight(768))
-        QSKIP("needs a primary screen 768 pixels high");
+    if (!screenIs(1366, 768))
+        QSKIP("needs a primary screen of 1366 x 768");
     QFETCH(int, mode);
     QFETCH(bool, running);
+    QFETCH(int, radiusPosition);
     QFETCH(QString, title);
     QFETCH(QString, text);
     QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
     chooseLanguage("en");
     window->chooseMode(mode);
+    if (radiusPosition >= 0)
+        window->child<QSlider>("ParticleRadiusSlider")->setValue(radiusPosition);
     MessageBoxWatcher watcher("OK");
     {
         std::optional<DemonstrationLock> demonstration;
@@ -624,6 +751,54 @@ void TestLaunch::englishMessages()
     QCOMPARE(watcher.seen[0].title, title);
     QCOMPARE(watcher.seen[0].text, text);
     QCOMPARE(watcher.seen[0].buttonTexts, QStringList{"OK"});
+}
+
+void TestLaunch::messagesInTheLaunchersTypeSize_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("radiusPosition");  // as the teacher moved it; -1: the default
+    QTest::addColumn<bool>("running");         // a demonstration holds the folder
+    QTest::addColumn<bool>("programMissing");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("no mode") << 0 << -1 << false << false << "animationAsk";
+    // Radius 10 leaves 1000 discs of the decay no room on any screen.
+    QTest::newRow("radius corrected") << 1 << 99 << false << false << "WarnRadius";
+    QTest::newRow("demonstration running") << 2 << -1 << true << false << "demonstrationRunning";
+    QTest::newRow("start failed") << 2 << -1 << false << true << "startFailed";
+}
+
+// Every message box of the launch reads as the launcher's labels do: its
+// text and its button in their type size.
+void TestLaunch::messagesInTheLaunchersTypeSize()
+{
+    QFETCH(int, mode);
+    QFETCH(int, radiusPosition);
+    QFETCH(bool, running);
+    QFETCH(bool, programMissing);
+    QFETCH(QString, box);
+    QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
+    if (programMissing)
+        QVERIFY(QFile::remove(workDir->filePath("Service/Molsim_project")));
+    if (mode != 0)
+        window->chooseMode(mode);
+    if (radiusPosition >= 0)
+        window->child<QSlider>("ParticleRadiusSlider")->setValue(radiusPosition);
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    {
+        std::optional<DemonstrationLock> demonstration;
+        if (running)
+            demonstration.emplace();
+        launch();
+    }
+    QCOMPARE(watcher.seen.size(), 1);
+    const SeenMessageBox &seen = watcher.seen.first();
+    QCOMPARE(seen.objectName, box);
+    const QFont labels = window->child<QLabel>("ParticleCountLabelLeft")->font();
+    const QString size = QString("%1 pt").arg(labels.pointSizeF());
+    QCOMPARE(QString("%1 pt").arg(seen.textFont.pointSizeF()), size);
+    QCOMPARE(QFontInfo(seen.textFont).pixelSize(), QFontInfo(labels).pixelSize());
+    for (const QFont &button : seen.buttonFonts)
+        QCOMPARE(QString("%1 pt").arg(button.pointSizeF()), size);
 }
 
 QTEST_MAIN(TestLaunch)

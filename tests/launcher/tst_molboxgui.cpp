@@ -283,6 +283,11 @@ void TestMolboxGUI::quitCancelledStays()
     QCOMPARE(box.buttonTexts.size(), 2);
     QVERIFY(box.buttonTexts.contains(QString::fromUtf8("Да")));
     QVERIFY(box.buttonTexts.contains(QString::fromUtf8("Отмена")));
+    // In the launcher's type size, that of its labels.
+    const qreal typeSize = window->child<QLabel>("ParticleCountLabelLeft")->font().pointSizeF();
+    QCOMPARE(box.textFont.pointSizeF(), typeSize);
+    for (const QFont &button : box.buttonFonts)
+        QCOMPARE(button.pointSizeF(), typeSize);
     QVERIFY(windowStillShown);
     QCOMPARE(currentPage(), 0);
 }

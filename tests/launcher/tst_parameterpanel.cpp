@@ -45,6 +45,13 @@ QList<double> currentValues()
     return {double(PARTICLE_COUNT), PARTICLE_RADIUS, PARTICLE_VELOCITY, VOLUME_SIZE, HOLE_SIZE};
 }
 
+// The primary screen's size, "1920x1080".
+QString screenSize()
+{
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
 bool close(double a, double b)
 {
     return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
@@ -386,23 +393,34 @@ void TestParameterPanel::acceptableRadiusOnScreen_data()
     QTest::addColumn<bool>("acceptable");
     QTest::addColumn<double>("correctedRadius");
     const double volume = 0.1 + 3 * (0.4 / 9);
-    // Rows for the screen height this run has: the screen is fixed at start.
-    switch (QGuiApplication::primaryScreen()->geometry().height()) {
-    case 1080:
+    // Rows for the screen this run has: the screen is fixed at start. The
+    // vessel is as high as a screen of 16:9 or wider; on a narrower one it
+    // is drawn for width / 1.7: 602.353 at 1024 x 768, 752.941 at 1280 x 1024.
+    const QString screen = screenSize();
+    if (screen == "1920x1080") {
         QTest::newRow("1080 decay defaults") << 1000 << 3.0 << volume << true << 3.08636;
         QTest::newRow("1080 just too large") << 1000 << 3.9 << volume << false << 3.08636;
-        break;
-    case 768:
+    } else if (screen == "1366x768") {
         QTest::newRow("768 decay defaults") << 1000 << 3.0 << volume << false << 2.19474;
         QTest::newRow("768 arrivals defaults") << 1000 << 6.0 << 0.5 << false << 4.70302;
         QTest::newRow("768 corrected radius") << 1000 << 2.18182 << volume << true << 2.19474;
-        break;
-    case 600:
+    } else if (screen == "1024x768") {
+        // 0.75 (602.353 x 0.2333)^2 = 14815 > 3.14 x 2.09091^2 x 1000 = 13728.
+        QTest::newRow("4:3 largest decay radius") << 1000 << 2.09091 << volume << true << 1.72137;
+        // Fits a vessel 768 pixels high, not this one: 15,610 > 14,815.
+        QTest::newRow("4:3 radius of a 768 vessel") << 1000 << 2.72727 << volume << false
+                                                    << 1.72137;
+        QTest::newRow("4:3 arrivals defaults") << 1000 << 6.0 << 0.5 << false << 3.68864;
+    } else if (screen == "1280x1024") {
+        QTest::newRow("5:4 decay defaults") << 1000 << 3.0 << volume << false << 2.15171;
+        QTest::newRow("5:4 largest arrivals radius") << 1000 << 5.81818 << 0.5 << true << 4.61080;
+        QTest::newRow("5:4 arrivals one step up") << 1000 << 5.90909 << 0.5 << false << 4.61080;
+    } else if (screen == "1024x600") {
         QTest::newRow("600 smallest volume") << 1000 << 1.0 << 0.1 << false << 0.734847;
         QTest::newRow("600 one particle") << 1 << 10.0 << 0.1 << true << 23.2379;
-        break;
-    default:
-        QSKIP("no worked example for this screen height; run on 1080, 768 or 600");
+    } else {
+        QSKIP("no worked example for this screen; run on 1920x1080, 1366x768, 1024x768, "
+              "1280x1024 or 1024x600");
     }
 }
 
@@ -421,8 +439,8 @@ void TestParameterPanel::acceptableRadiusOnScreen()
 }
 
 // The speed demonstration's discs fill the whole vessel, (0.8 H)^2 less
-// (0.3 H)^2 / 4, and may cover half of it: 1000 discs up to radius 10.71 on
-// a screen 1080 high, 7.61 on 768, 5.95 on 600. A corrected radius is the
+// (0.3 H)^2 / 4 for a vessel H high, and may cover half of it: 1000 discs up
+// to radius 10.71 on a screen 1080 high, 7.61 on 768, 5.95 on 600. A corrected radius is the
 // largest of the slider's grid (steps of 1/11) below that.
 void TestParameterPanel::speedDiscsStartApartOnScreen_data()
 {
@@ -430,23 +448,29 @@ void TestParameterPanel::speedDiscsStartApartOnScreen_data()
     QTest::addColumn<double>("radius");
     QTest::addColumn<bool>("fits");
     QTest::addColumn<double>("gridRadius");
-    switch (QGuiApplication::primaryScreen()->geometry().height()) {
-    case 1080:
+    const QString screen = screenSize();
+    if (screen == "1920x1080") {
         QTest::newRow("1080 largest radius") << 1000 << 10.0 << true << 10.0;
         QTest::newRow("1080 three thousand discs") << 3000 << 6.18182 << false << 6.09091;
-        break;
-    case 768:
+    } else if (screen == "1366x768") {
         QTest::newRow("768 defaults") << 1000 << 3.0 << true << 7.54545;
         QTest::newRow("768 largest radius") << 1000 << 10.0 << false << 7.54545;
         QTest::newRow("768 next grid radius up") << 1000 << 7.63636 << false << 7.54545;
         QTest::newRow("768 corrected radius") << 1000 << 7.54545 << true << 7.54545;
-        break;
-    case 600:
+    } else if (screen == "1024x768") {
+        // A vessel 602.353 high: up to radius 5.97.
+        QTest::newRow("4:3 largest radius") << 1000 << 10.0 << false << 5.90909;
+        QTest::newRow("4:3 corrected radius") << 1000 << 5.90909 << true << 5.90909;
+    } else if (screen == "1280x1024") {
+        // A vessel 752.941 high: up to radius 7.46.
+        QTest::newRow("5:4 radius of a 768 vessel") << 1000 << 7.54545 << false << 7.45455;
+        QTest::newRow("5:4 corrected radius") << 1000 << 7.45455 << true << 7.45455;
+    } else if (screen == "1024x600") {
         QTest::newRow("600 largest radius") << 1000 << 10.0 << false << 5.90909;
         QTest::newRow("600 one disc") << 1 << 10.0 << true << 10.0;
-        break;
-    default:
-        QSKIP("no worked example for this screen height; run on 1080, 768 or 600");
+    } else {
+        QSKIP("no worked example for this screen; run on 1920x1080, 1366x768, 1024x768, "
+              "1280x1024 or 1024x600");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "screenfit.h"
 #include "ui_molboxgui.h"
 
+#include <QDir>
 #include <QLCDNumber>
 #include <QImage>
 #include <QSet>
@@ -19,7 +20,13 @@
 #include <QStackedWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+// The folder of the launcher's pictures (the build's own paths).
+extern const char launcherPicturesDir[];
 
 namespace {
 
@@ -51,6 +58,68 @@ int drawnHeight(QLCDNumber *display)
     return static_cast<int>(std::lround(deviceRows / picture.devicePixelRatio()));
 }
 
+// Digits read from the back of a classroom when their strokes are at least
+// an eighth of their height thick: lettering meant for reading at a
+// distance (signs, scoreboards) has strokes of a fifth to an eighth of its
+// height, text type a tenth or less, and a seven-segment digit with thinner
+// strokes reads as a hairline drawing from six screen heights away.
+const double LEAST_STROKE_TO_DIGIT = 1.0 / 8.0;
+
+// Whether a pixel is ink: nearer to the ink's colour than to the background's.
+bool isInk(QRgb pixel, QRgb ink, QRgb background)
+{
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    return distance(pixel, ink) < distance(pixel, background);
+}
+
+// The thickness in pixels of the strokes a display draws: for each pixel of
+// ink, the shorter of the horizontal and the vertical run of ink through it;
+// the median of those over all the ink. Along a bar t thick that is t; only
+// its ends and the joins of bars give more. 0 where nothing is drawn.
+int strokeThickness(QLCDNumber *display)
+{
+    const QImage picture = display->grab().toImage();
+    const QRgb background = display->palette().color(display->backgroundRole()).rgb();
+    const QRgb ink = display->palette().color(display->foregroundRole()).rgb();
+    const int w = picture.width();
+    const int h = picture.height();
+    QList<bool> inked(w * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            inked[y * w + x] = isInk(picture.pixel(x, y), ink, background);
+    // The length of the run of ink through each pixel, along rows (step 1)
+    // or along columns (step w).
+    const auto runs = [&](int lines, int length, int lineStep, int step) {
+        QList<int> run(w * h, 0);
+        for (int line = 0; line < lines; ++line) {
+            int start = 0;
+            for (int i = 0; i <= length; ++i) {
+                const bool ends = i == length || !inked[line * lineStep + i * step];
+                if (!ends)
+                    continue;
+                for (int j = start; j < i; ++j)
+                    run[line * lineStep + j * step] = i - start;
+                start = i + 1;
+            }
+        }
+        return run;
+    };
+    const QList<int> across = runs(h, w, w, 1);
+    const QList<int> down = runs(w, h, 1, w);
+    QList<int> thickness;
+    for (int i = 0; i < w * h; ++i) {
+        if (inked[i])
+            thickness << std::min(across[i], down[i]);
+    }
+    if (thickness.isEmpty())
+        return 0;
+    std::nth_element(thickness.begin(), thickness.begin() + thickness.size() / 2, thickness.end());
+    return static_cast<int>(std::lround(thickness[thickness.size() / 2] / picture.devicePixelRatio()));
+}
+
 QString describe(const QWidget *w, const QRect &r)
 {
     return QString("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width())
@@ -77,6 +146,9 @@ QString cutOff(const QWidget *w)
 QString textCut(const QWidget *w)
 {
     const auto *label = qobject_cast<const QLabel *>(w);
+    // A picture scaled to its label is drawn whole at any size.
+    if (label != nullptr && label->hasScaledContents())
+        return QString();
     if (label != nullptr && label->wordWrap()) {
         if (label->height() < label->heightForWidth(label->width()))
             return w->objectName() + " is too low for its wrapped text";
@@ -102,6 +174,7 @@ class TestScreenFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -112,6 +185,8 @@ private slots:
     void gapsGiveWayBeforeFixedHeights_data();
     void gapsGiveWayBeforeFixedHeights();
     void formSizesWhereRoom();
+    void theoryFitsItsWidth_data();
+    void theoryFitsItsWidth();
     void displaysEqualAndLarge_data();
     void displaysEqualAndLarge();
 
@@ -125,6 +200,12 @@ private:
 
     LauncherWindow *window = nullptr;
 };
+
+// The launcher reads its pictures from its working folder.
+void TestScreenFit::initTestCase()
+{
+    QVERIFY(QDir::setCurrent(launcherPicturesDir));
+}
 
 void TestScreenFit::init()
 {
@@ -326,11 +407,14 @@ void TestScreenFit::gapsGiveWayBeforeFixedHeights()
         QCOMPARE(gap, 0);
 }
 
-// Where the screen has room (1920 x 1080 and more), the form's sizes hold.
+// Where the screen has room (1920 x 1080 and more, no wider than 16:9), the
+// form's sizes hold. A wider screen makes the pages wider, and the picture
+// of the authors, as wide as the page, too high for the page.
 void TestScreenFit::formSizesWhereRoom()
 {
-    if (QGuiApplication::primaryScreen()->geometry().height() < 1080)
-        QSKIP("the form's sizes need a screen 1080 pixels high");
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (screen.height() < 1080 || 9 * screen.width() > 16 * screen.height())
+        QSKIP("the form's sizes need a screen 1080 pixels high and no wider than 16:9");
     const int new_width = ContentWidth();
 
     openPage("AnimationMenu", 1);
@@ -350,6 +434,45 @@ void TestScreenFit::formSizesWhereRoom()
     QCOMPARE(child<QWidget>("textBrowser_6")->minimumHeight(), FORM_THEORY_IMAGE_HEIGHT);
 }
 
+void TestScreenFit::theoryFitsItsWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ru") << "ru";
+    QTest::newRow("en") << "en";
+}
+
+// The theory page shows its whole width, with no horizontal scroll bar: its
+// pictures at their own width where the page has room for it, as wide as
+// its text where it has not.
+void TestScreenFit::theoryFitsItsWidth()
+{
+    QFETCH(QString, language);
+    QVERIFY(window->chooseLanguage(language));
+    openPage("Theory", 0);
+    auto *theory = child<QTextBrowser>("textBrowser_6");
+    QTextDocument *document = theory->document();
+    const int room = theory->viewport()->width() -
+                     2 * static_cast<int>(std::ceil(document->documentMargin()));
+
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+            const QImage own(picture.name());
+            QVERIFY2(!own.isNull(), qPrintable(picture.name() + " cannot be read"));
+            qInfo("%s: %d px wide, drawn %g px wide in a text %d px wide", qPrintable(picture.name()),
+                  own.width(), picture.width(), room);
+            QCOMPARE(picture.width(), double(std::min(own.width(), room)));
+            ++pictures;
+        }
+    }
+    QVERIFY(pictures > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(theory->horizontalScrollBar()->maximum(), 0, GENEROUS_DEADLINE_MS);
+    QVERIFY(!theory->horizontalScrollBar()->isVisible());
+}
+
 void TestScreenFit::displaysEqualAndLarge_data()
 {
     QTest::addColumn<QString>("language");
@@ -363,7 +486,8 @@ void TestScreenFit::displaysEqualAndLarge_data()
 
 // The values beside the sliders read from the back of a classroom: every
 // shown display of the same height, its digits at least 1.5 times as tall as
-// the capitals of the labels.
+// the capitals of the labels, their strokes at least an eighth of the
+// digits' height thick.
 void TestScreenFit::displaysEqualAndLarge()
 {
     QFETCH(QString, language);
@@ -380,19 +504,24 @@ void TestScreenFit::displaysEqualAndLarge()
     QStringList heights;
     QSet<int> displayHeights;
     int leastDigits = INT_MAX;
+    QStringList thin;
     for (QLCDNumber *display : page->findChildren<QLCDNumber *>()) {
         if (!display->isVisible())
             continue;
         const int digits = drawnHeight(display);
-        heights << QString("%1 %2 px, digits %3 px").arg(display->objectName())
-                       .arg(display->height()).arg(digits);
+        const int stroke = strokeThickness(display);
+        heights << QString("%1 %2 px, digits %3 px, strokes %4 px").arg(display->objectName())
+                       .arg(display->height()).arg(digits).arg(stroke);
         displayHeights << display->height();
         leastDigits = std::min(leastDigits, digits);
+        if (stroke < LEAST_STROKE_TO_DIGIT * digits)
+            thin << display->objectName();
     }
     const QString measured = QString("capitals %1 px; ").arg(capital) + heights.join("; ");
     qInfo("%s", qPrintable(measured));
     QVERIFY2(displayHeights.size() == 1, qPrintable(measured));
     QVERIFY2(leastDigits >= LEAST_DIGIT_TO_CAPITAL * capital, qPrintable(measured));
+    QVERIFY2(thin.isEmpty(), qPrintable("strokes too thin in " + thin.join(", ") + ": " + measured));
 }
 
 QTEST_MAIN(TestScreenFit)
