@@ -39,9 +39,9 @@ struct Row {
     // the time and the fitted constant, or the agreement time.
     int laterLines;
     const char* variant = "";  // after the mode in the row's name
-    // Whether the lowest line under the caption changes in place as the
+    // Whether the lines under the caption change in place as the
     // demonstration runs (the speeds' mean free time, which adds the
-    // program's own as its collisions are counted).
+    // program's own as its collisions are counted; two lines where it wraps).
     bool lowestLineUpdates = false;
     // A demonstration of the table that has no row here (rowsOfTheTable).
     bool missing = false;
@@ -498,6 +498,14 @@ void expectLegible(const Look& l, const std::vector<Button>& buttons)
     }
 }
 
+// How many lines the row's caption has, as the table writes it.
+std::size_t linesOfCaption(const Row& row)
+{
+    const Texts& caption = demonstration(row.mode).window.deviationCaption;
+    const std::string text = std::string(row.language) == "en" ? caption.english : caption.russian;
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
 TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
 {
     const Row& row = GetParam();
@@ -549,12 +557,17 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
         // New ink within the rows of a line that changes in place is that
         // line's, not a result of its own: it must stay in place and clear of
         // the buttons, but may touch the line's earlier ink.
-        const std::vector<Box> earlyLines = linesOf(before);
+        // Those lines are the ones under the caption's (the speeds' mean
+        // free time, one line or two where it wraps).
+        const std::vector<Box> earlyLines = touchingJoined(linesOf(before));
+        const std::size_t captionLines = linesOfCaption(row);
         const auto updatesInPlace = [&](const Box& line) {
-            if (!row.lowestLineUpdates || earlyLines.empty())
+            if (!row.lowestLineUpdates)
                 return false;
-            const Box& lowest = earlyLines.back();
-            return line.top < bottom(lowest) && lowest.top < bottom(line);
+            for (std::size_t i = captionLines; i < earlyLines.size(); ++i)
+                if (line.top < bottom(earlyLines[i]) && earlyLines[i].top < bottom(line))
+                    return true;
+            return false;
         };
         std::optional<Look> later;
         std::vector<Box> newLines, updatedLines;
