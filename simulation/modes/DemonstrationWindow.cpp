@@ -24,13 +24,14 @@ DemonstrationWindow::DemonstrationWindow(const MonitorArea& monitor_, int number
                                          Language language, sf::Vector2f plotAreaPosition,
                                          LabelOffsets labelOffsets)
     : monitor(monitor_),
+      row(demonstration(number)),
       texts(modeTexts(number, language)),
       font(loadedFont()),
       layout(computeLayout(static_cast<float>(monitor.width), static_cast<float>(monitor.height),
                            plotAreaPosition, labelOffsets)),
       plot(layout, texts.plot, font),
       controls(layout, demonstrationTexts(language).buttons, font),
-      gnuplot(demonstration(number).scriptPath,
+      gnuplot(row.scriptPath,
               plottingProgram(plot, demonstrationTexts(language).gnuplotMissing, font))
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Demonstration.h"
 #include "DemonstrationTexts.h"
 #include "DiscBatch.h"
 #include "FullScreenWindow.h"
@@ -36,6 +37,7 @@ inline constexpr float resultsGapPixels = 4.0f;
 // vessel and texts between the steps below.
 struct DemonstrationWindow {
     const MonitorArea monitor;
+    const Demonstration& row;  // the demonstration's in the table: its files
     const ModeTexts& texts;
     sf::Font font;
     const WindowLayout layout;
@@ -89,11 +91,10 @@ struct DemonstrationWindow {
     void drawControlsAndShow(sf::RenderWindow& window) const;
 
     // The plot refresher on the main thread: `script(picture())` gives the text of
-    // each pass, written to `scriptPath`; returns after the window thread
-    // has been joined.
+    // each pass, written to the row's script file; gnuplot draws it with the
+    // row's statistics file. Returns after the window thread has been joined.
     template <class Script>
-    void refreshPlot(RunControl& run, const std::string& scriptPath, Script script,
-                     std::chrono::milliseconds refreshPeriod);
+    void refreshPlot(RunControl& run, Script script, std::chrono::milliseconds refreshPeriod);
 };
 
 template <class Frame>
@@ -107,9 +108,14 @@ void DemonstrationWindow::animate(RunControl& run, Frame frame)
 }
 
 template <class Script>
-void DemonstrationWindow::refreshPlot(RunControl& run, const std::string& scriptPath,
-                                      Script script, std::chrono::milliseconds refreshPeriod)
+void DemonstrationWindow::refreshPlot(RunControl& run, Script script,
+                                      std::chrono::milliseconds refreshPeriod)
 {
     const PlotPicture drawn = picture();
-    run.refreshPlot([&] { writeScript(scriptPath, script(drawn)); }, gnuplot, refreshPeriod);
+    const auto writeAndGive = [&] {
+        std::string text = script(drawn);
+        writeScript(row.scriptPath, text);
+        return text;
+    };
+    run.refreshPlot(writeAndGive, row.statisticsPath, gnuplot, refreshPeriod);
 }

@@ -171,7 +171,7 @@ void FluctuationAnimation::refreshPlot()
     const double low = std::max(0.0, std::floor(mean - spread)) - 0.5;
     const double high = std::min(n, std::ceil(mean + spread)) + 0.5;
     window.refreshPlot(
-        run, row.scriptPath,
+        run,
         [=](const PlotPicture& picture) {
             return fluctuationScript(picture, row.statisticsPath, low, high);
         },

@@ -56,9 +56,8 @@ private:
     sf::Text fittedConstant;  // under the deviation time, once fitted
     VesselOverlays overlays;
 
-    // Its files, named in the demonstration table.
+    // Its statistics file, named in the demonstration table.
     const std::string statisticsPath = demonstration(Mode::number).statisticsPath;
-    const std::string scriptPath = demonstration(Mode::number).scriptPath;
 
     std::string constantText(float value) const;
     void frameWork(StatisticsFile& statistics);

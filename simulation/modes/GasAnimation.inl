@@ -98,7 +98,7 @@ template <class Mode>
 void GasAnimation<Mode>::refreshPlot()
 {
     window.refreshPlot(
-        run, scriptPath,
+        run,
         [this](const PlotPicture& picture) {
             return Mode::script(picture, statisticsPath, particleCount, counting.lastCount,
                                 run.frameCounter, run.frameRate, counting.fittedCoefficient);

@@ -4,6 +4,7 @@
 #include "GnuplotProcess.h"
 #include "AnimationTime.h"
 #include "PlotImage.h"
+#include "PlotInputs.h"
 
 #include <SFML/Graphics/Texture.hpp>
 
@@ -14,7 +15,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 // How long the paused window thread waits between looks at its events.
 inline constexpr std::chrono::milliseconds pausedPollInterval{10};
@@ -30,9 +33,10 @@ inline constexpr std::chrono::milliseconds lastPlotLimit{5000};
 //
 // `plotMutex` guards the plot texture and the statistics file: the window
 // thread holds it to append a record, to bind the texture and to draw the
-// plot area; the refresher holds it to start gnuplot and reload the texture.
-// The flags and counters are atomics because the refresher reads them
-// without the lock.
+// plot area; the refresher holds it to read the statistics, start gnuplot and
+// reload the texture. The flags and counters are atomics because the
+// refresher reads them without the lock. What the refresher keeps from one
+// pass to the next (PlotRefresh) is the main thread's alone.
 struct RunControl {
     const std::size_t frameRate;
     std::atomic<bool> running{true};
@@ -45,6 +49,14 @@ struct RunControl {
     // the screen, and again once the window loop has ended; set by `main`
     // before the thread starts.
     std::function<void()> windowClosing;
+
+    // What the refresher knows of the picture between its passes.
+    struct PlotRefresh {
+        PlotInputs lastStart;       // what the last gnuplot started draws
+        bool newPicture = true;     // the picture on disk has not been loaded yet
+                                    // (at first the blank one the constructor put there)
+        bool pictureWhole = true;   // the last gnuplot finished its picture
+    };
 
     explicit RunControl(std::size_t frameRate_) : frameRate(frameRate_) {}
 
@@ -77,20 +89,22 @@ struct RunControl {
     }
 
     // The plot refresher, run on the main thread: while the window is open,
-    // rewrite the script (`writeScript`), and unless paused refresh the
-    // picture (`refreshPicture`); then sleep for `refreshPeriod`. Returns
-    // after joining the window thread and the last gnuplot (stopped if it
-    // has not finished within `lastPlotLimit`).
-    template <class WriteScript>
-    void refreshPlot(WriteScript writeScript, GnuplotProcess& gnuplot,
-                     std::chrono::milliseconds refreshPeriod)
+    // rewrite the script (`writeScript` writes it and gives its text), and
+    // unless paused refresh the picture from it and the statistics file at
+    // `statisticsPath` (`refreshPicture`); then sleep for `refreshPeriod`.
+    // Returns after joining the window thread and the last gnuplot (stopped
+    // if it has not finished within `lastPlotLimit`). `Gnuplot` is
+    // GnuplotProcess, or what a test puts in its place.
+    template <class WriteScript, class Gnuplot>
+    void refreshPlot(WriteScript writeScript, const std::string& statisticsPath,
+                     Gnuplot& gnuplot, std::chrono::milliseconds refreshPeriod)
     {
-        bool pictureWhole = true;  // the blank picture the constructor put there
+        PlotRefresh refresh;
         while (running) {
-            writeScript();
+            const std::string script = writeScript();
             if (!paused) {
                 std::lock_guard<std::mutex> lock(plotMutex);
-                refreshPicture(gnuplot, pictureWhole);
+                refreshPicture(gnuplot, script, statisticsPath, refresh);
             }
             std::this_thread::sleep_for(refreshPeriod);
         }
@@ -98,18 +112,33 @@ struct RunControl {
         gnuplot.finish(lastPlotLimit);
     }
 
-    // Once the last gnuplot has finished, loads the picture it has written
-    // if it wrote it whole (a gnuplot that rejects its script leaves the
-    // picture empty), then starts the next gnuplot on the script just
-    // written. While a gnuplot still writes the picture it is left alone.
-    void refreshPicture(GnuplotProcess& gnuplot, bool& pictureWhole)
+    // One refresh, under `plotMutex`. Once the last gnuplot has finished,
+    // loads the picture it has written if it wrote it whole (a gnuplot that
+    // rejects its script leaves the picture empty) and has not been loaded
+    // yet; then starts the next gnuplot on `script`, unless the script and
+    // the statistics are those the last one drew: its picture is theirs
+    // already. So the window shows each picture one refresh after its start,
+    // as if gnuplot were started at every refresh, with fewer starts. While
+    // a gnuplot still writes the picture it is left alone.
+    template <class Gnuplot>
+    void refreshPicture(Gnuplot& gnuplot, const std::string& script,
+                        const std::string& statisticsPath, PlotRefresh& refresh)
     {
         if (gnuplot.isRunning())
             return;
-        if (const std::optional<int> status = gnuplot.lastExitStatus())
-            pictureWhole = *status == 0;
-        if (pictureWhole)
-            plotTexture.loadFromFile(plotImagePath);
-        gnuplot.start();
+        if (const std::optional<int> status = gnuplot.lastExitStatus()) {
+            refresh.pictureWhole = *status == 0;
+            if (*status < 0)
+                refresh.lastStart.forget();  // ended by a signal before it had drawn
+        }
+        if (refresh.newPicture && refresh.pictureWhole)
+            refresh.newPicture = !plotTexture.loadFromFile(plotImagePath);
+        std::optional<std::string> statistics = PlotInputs::readStatistics(statisticsPath);
+        if (!refresh.lastStart.changed(script, statistics))
+            return;
+        if (gnuplot.start() != GnuplotProcess::StartResult::Started)
+            return;
+        refresh.lastStart.drawn(script, std::move(statistics));
+        refresh.newPicture = true;
     }
 };

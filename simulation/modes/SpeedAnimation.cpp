@@ -160,7 +160,7 @@ void SpeedAnimation::refreshPlot()
     const float speedMax = static_cast<float>(speeds.speedMax);
     const float meanSquareSpeed = static_cast<float>(speeds.meanSquareSpeed);
     window.refreshPlot(
-        run, row.scriptPath,
+        run,
         [=](const PlotPicture& picture) {
             return speedScript(picture, row.statisticsPath, speedMax, meanSquareSpeed);
         },

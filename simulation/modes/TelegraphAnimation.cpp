@@ -92,7 +92,7 @@ void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
 void TelegraphAnimation::refreshPlot()
 {
     window.refreshPlot(
-        run, row.scriptPath,
+        run,
         [this](const PlotPicture& picture) {
             return telegraphScript(picture, row.statisticsPath, run.frameCounter, run.frameRate);
         },

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <locale>
+#include <sstream>
+
 namespace e2e {
 
 namespace {
@@ -12,6 +16,33 @@ namespace {
 constexpr unsigned W = 1920, H = 1080;
 
 }  // namespace
+
+std::vector<std::string> defaultArguments(const Demonstration& d)
+{
+    std::vector<std::string> arguments{std::to_string(d.number)};
+    for (std::size_t i = 0; i < d.argumentCount; ++i) {
+        std::ostringstream value;
+        value.imbue(std::locale::classic());
+        value << d.arguments[i].defaultValue;
+        arguments.push_back(value.str());
+    }
+    return arguments;
+}
+
+std::string caseName(const Demonstration& d)
+{
+    std::string name;
+    bool capital = true;
+    for (const char* c = d.name.english; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            capital = true;
+            continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        capital = false;
+    }
+    return name;
+}
 
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments)
 {

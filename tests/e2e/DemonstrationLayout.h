@@ -3,6 +3,7 @@
 // Where the buttons of a demonstration stand on the 1920x1080 test display,
 // worked out from the command line the program was started with.
 
+#include "Demonstration.h"
 #include "Vessel.h"
 #include "WindowLayout.h"
 
@@ -15,6 +16,13 @@
 namespace e2e {
 
 namespace fs = std::filesystem;
+
+// The demonstration's command line at its defaults, after the program's
+// name: the mode first.
+std::vector<std::string> defaultArguments(const Demonstration& d);
+
+// The demonstration's English name as one word, for test names: "SpeedDistribution".
+std::string caseName(const Demonstration& d);
 
 // `arguments` as the program gets them after its name: the mode first.
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments);

@@ -10,10 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <locale>
-#include <sstream>
-
 namespace {
 
 using namespace e2e;
@@ -31,38 +27,14 @@ struct RunCase {
 // Names the case in test listings and failures.
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
-// The demonstration's English name as one word: "SpeedDistribution".
-std::string caseName(const Demonstration& d)
-{
-    std::string name;
-    bool capital = true;
-    for (const char* c = d.name.english; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c))) {
-            capital = true;
-            continue;
-        }
-        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-        capital = false;
-    }
-    return name;
-}
-
 // Every demonstration of the table at its defaults, closed alternately by
 // Back and by Escape.
 std::vector<RunCase> tableRuns()
 {
     std::vector<RunCase> runs;
-    for (const Demonstration& d : demonstrations) {
-        RunCase c{caseName(d), {std::to_string(d.number)}, d.statisticsPath, d.scriptPath,
-                  rowOf(d) % 2 == 0 ? Closing::Back : Closing::Escape};
-        for (std::size_t i = 0; i < d.argumentCount; ++i) {
-            std::ostringstream value;
-            value.imbue(std::locale::classic());
-            value << d.arguments[i].defaultValue;
-            c.arguments.push_back(value.str());
-        }
-        runs.push_back(c);
-    }
+    for (const Demonstration& d : demonstrations)
+        runs.push_back({caseName(d), defaultArguments(d), d.statisticsPath, d.scriptPath,
+                        rowOf(d) % 2 == 0 ? Closing::Back : Closing::Escape});
     return runs;
 }
 
