@@ -32,8 +32,10 @@ rm -rf "$build/runtime"
 cmake --install "$build" --prefix "$build/runtime" >/dev/null
 
 say "the end-to-end driver, built for Linux ($host)"
-. "$root/scripts/lib/build-settings.sh"  # as scripts/build.sh makes build/
-cmake -S "$root" --preset default -B "$host" -DMOLBOX_WINDOWS_BUILD="$build" >/dev/null
+# The preset "windows-host"; a cross build elsewhere is named to it.
+elsewhere=()
+[ "$build" = "$root/build-windows" ] || elsewhere=(-B "$host" -DMOLBOX_WINDOWS_BUILD="$build")
+cmake -S "$root" --preset windows-host "${elsewhere[@]}" >/dev/null
 cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest
 
 # Wine: a prefix of the stage's own, no questions about Mono and Gecko, no
