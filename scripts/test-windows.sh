@@ -74,7 +74,9 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 say "the programs end to end under Wine (screenshots in $build/screenshots)"
 rm -rf "$build/screenshots"
 mkdir -p "$build/screenshots"
-MOLBOX_WINE_SCREENSHOTS="$build/screenshots" timeout 900 "$host/tests/wine/WineEndToEndTest" --gtest_brief=1
+# One case after another (they share the prefix and the display); the
+# installed-Molbox cases show as skipped here, and run in the next step.
+MOLBOX_WINE_SCREENSHOTS="$build/screenshots" ctest --test-dir "$host" -L wine --output-on-failure
 
 say "the Windows Installer package, installed by two ordinary accounts"
 MOLBOX_WINE_SCREENSHOTS="$build/screenshots" timeout 1200 \
