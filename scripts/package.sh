@@ -12,10 +12,8 @@ build="${MOLBOX_RELEASE_BUILD_DIR:-$root/build-release}"
 
 bash "$root/scripts/install-deps.sh"
 
-flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-cmake -S "$root" --preset release -B "$build" \
-  -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
+# The preset "release" carries the hardening flags.
+cmake -S "$root" --preset release -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 deb=$(bash "$root/scripts/make-deb.sh" "$build" "$root/out")

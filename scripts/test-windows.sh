@@ -32,8 +32,10 @@ rm -rf "$build/runtime"
 cmake --install "$build" --prefix "$build/runtime" >/dev/null
 
 say "the end-to-end driver, built for Linux ($host)"
-. "$root/scripts/lib/build-settings.sh"  # as scripts/build.sh makes build/
-cmake -S "$root" --preset default -B "$host" -DMOLBOX_WINDOWS_BUILD="$build" >/dev/null
+# The preset "windows-host"; a cross build elsewhere is named to it.
+elsewhere=()
+[ "$build" = "$root/build-windows" ] || elsewhere=(-B "$host" -DMOLBOX_WINDOWS_BUILD="$build")
+cmake -S "$root" --preset windows-host "${elsewhere[@]}" >/dev/null
 cmake --build "$host" --parallel "$jobs" --target WineEndToEndTest
 
 # Wine: a prefix of the stage's own, no questions about Mono and Gecko, no
@@ -72,7 +74,9 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 say "the programs end to end under Wine (screenshots in $build/screenshots)"
 rm -rf "$build/screenshots"
 mkdir -p "$build/screenshots"
-MOLBOX_WINE_SCREENSHOTS="$build/screenshots" timeout 900 "$host/tests/wine/WineEndToEndTest" --gtest_brief=1
+# One case after another (they share the prefix and the display); the
+# installed-Molbox cases show as skipped here, and run in the next step.
+MOLBOX_WINE_SCREENSHOTS="$build/screenshots" ctest --test-dir "$host" -L wine --output-on-failure
 
 say "the Windows Installer package, installed by two ordinary accounts"
 MOLBOX_WINE_SCREENSHOTS="$build/screenshots" timeout 1200 \

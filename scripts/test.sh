@@ -15,8 +15,8 @@
 # Every stage runs even when an earlier one failed; the command ends with one
 # line per stage (passed, skipped or failed, and its minutes) and fails if any
 # failed. A stage that cannot run here ends with status 77 and is skipped.
-# A virtual display (Xvfb) is started when none answers. Compilers run through
-# ccache, whose cache (~/.cache/ccache) outlives the checkout.
+# A virtual display (Xvfb) is started when none answers. Every build tree is a
+# preset of CMakePresets.json, whose compilers run through ccache.
 # MOLBOX_QUICK_TEST=1 runs the build and the suite only. With --record the
 # stage lines are written into docs/testing.md too (scripts/lib/doc-section.sh).
 set -uo pipefail
@@ -162,8 +162,6 @@ fuzz_stage() {
   cmake --build "$fuzz" -j"$jobs" --target RunStartFuzzer || return
   ctest --test-dir "$fuzz" -R RunStartFuzz --output-on-failure
 }
-
-. "$root/scripts/lib/build-settings.sh"
 
 stage build build_stage
 start_display

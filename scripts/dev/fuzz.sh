@@ -13,7 +13,6 @@ seconds="${1:-600}"
 fuzz="$root/build-fuzz"
 
 bash "$root/scripts/install-deps.sh"
-. "$root/scripts/lib/build-settings.sh"
 cmake -S "$root" --preset fuzz >/dev/null
 cmake --build "$fuzz" -j"$(nproc)" --target RunStartFuzzer
 explored="$fuzz/tests/fuzz/explored"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Repeats every number of docs/physics.md: the passing width of the hole for
-# single discs, the ensembles behind its tables and pictures (with discs that
-# meet and with discs that never meet one another), the validation tests,
-# and the runner's speed beside the frame step benchmark, measured in one go.
+# single discs, every demonstration of the table at its defaults, the
+# ensembles behind its tables and pictures (with discs that meet and with
+# discs that never meet one another), the validation tests, and the runner's
+# speed beside the frame step benchmark, measured in one go.
 # Results go to out/physics/; the whole output also to out/physics/numbers.txt.
 #
 #   bash scripts/dev/physics-numbers.sh
@@ -54,7 +55,18 @@ for g in "0.233333 0.03" "0.233333 0.04998" "0.233333 0.08" "0.35 0.05" "0.5 0.0
   "$ensemble" --passage 40000 1 "$n" 1 5 "$1" "$2" | tee "$out/passage-room-$1-hole-$2.txt"
 done
 
-# The three demonstrations at the launcher's defaults, 40 runs of 60 s.
+# Every demonstration of the table at its defaults, as the runner lists the
+# rows, 40 runs of 60 s.
+mapfile -t rows < <("$ensemble" --demonstrations | tr -d '\r')
+for row in "${rows[@]}"; do
+  IFS=$'\t' read -r mode _statistics _script defaults <<<"$row"
+  # shellcheck disable=SC2086  # the defaults are the mode's arguments, one per word
+  run "mode$mode-table-defaults" "$mode" $defaults
+done
+
+# The launcher's defaults, which are the table's on the sliders' grid (a small
+# volume of 0.233333, a hole of 0.04998 or 0.39976), 40 runs of 60 s; the
+# telegraph's 600 s long, for its dwell times.
 run decay-defaults 1 1000 3 5 0.233333 0.04998
 run arrival-defaults 3 1000 6 5 0.5 0.04998
 run telegraph-defaults --runs 40 --seconds 600 2 25 20 0.39976
@@ -78,9 +90,19 @@ done
 run speeds-defaults --seconds 20 4 1000 3 5
 run speeds-slow --seconds 20 4 1000 3 1.5
 
+# The count's fluctuations (mode 5) at the defaults and in two crowded gases,
+# 32 runs of 100 s.
+for g in "500 2" "1000 5" "1000 7"; do
+  set -- $g
+  run "fluctuations-n$1-r$2" --runs 32 --seconds 100 5 "$1" "$2" 5 0.15 0.1
+done
+
 echo "== The validation tests (first seed ${MOLBOX_FIRST_SEED:-1})"
 "$build/tests/ensemble/PhysicsValidationTest" --gtest_output="xml:$out/validation.xml"
 grep -o 'name="[a-z_]*" value="[^"]*"' "$out/validation.xml"
+"$build/tests/ensemble/FluctuationValidationTest" \
+  --gtest_output="xml:$out/fluctuation-validation.xml"
+grep -o 'name="[a-z_]*" value="[^"]*"' "$out/fluctuation-validation.xml"
 
 # MOLBOX_SEED_SWEEP="K1 K2 ...": the validation tests again for each of these
 # first seeds (about 40 s each), one XML file and a line of results per seed.

@@ -24,7 +24,6 @@ windows_build() {
   local dir=$1 tests=$2 root
   shift 2
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
   cmake -S "$root" --preset windows -B "$dir" -DMOLBOX_BUILD_TESTS="$tests" >/dev/null
   cmake --build "$dir" --parallel "${MOLBOX_JOBS:-$(nproc)}" ${1:+--target "$@"}
 }

@@ -122,24 +122,33 @@ std::string brokenTelegraphStart(const ParameterValues& telegraph)
     return "";
 }
 
+// The start of each kind of run (see runsOfTheTable): a row of a kind
+// missing here does not compile.
+using RunStartCheck = std::string (*)(const ParameterValues&);
+constexpr RunStartCheck startOf(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Decay:
+    case RunKind::Arrival:
+        return brokenGasStart;
+    case RunKind::Telegraph:
+        return brokenTelegraphStart;
+    case RunKind::Speed:
+        return brokenFillStart;
+    case RunKind::Fluctuation:
+        return brokenSpreadStart;
+    }
+    throw "the fuzzer starts no run of this kind";
+}
+constexpr auto starts = runsOfTheTable(startOf);
+
 }  // namespace
 
 std::string brokenRunStart(const CommandLine& commandLine)
 {
     if (commandLine.action != CommandLine::Action::Run)
         return "";
-    switch (commandLine.demonstration->kind) {
-    case RunKind::Telegraph:
-        return brokenTelegraphStart(commandLine.values);
-    case RunKind::Speed:
-        return brokenFillStart(commandLine.values);
-    case RunKind::Fluctuation:
-        return brokenSpreadStart(commandLine.values);
-    case RunKind::Decay:
-    case RunKind::Arrival:
-        return brokenGasStart(commandLine.values);
-    }
-    return "a demonstration of a kind the fuzzer does not start";
+    return starts[rowOf(*commandLine.demonstration)](commandLine.values);
 }
 
 }  // namespace fuzz

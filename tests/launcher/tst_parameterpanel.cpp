@@ -481,7 +481,7 @@ void TestParameterPanel::speedDiscsStartApartOnScreen()
     QFETCH(bool, fits);
     QFETCH(double, gridRadius);
 
-    const Demonstration &speeds = demonstrations[3];
+    const Demonstration &speeds = demonstrationOf(RunKind::Speed);
     QCOMPARE(speeds.fitCheck, FitCheck::WholeVessel);
     PARTICLE_COUNT = count;
     PARTICLE_RADIUS = radius;

@@ -1,4 +1,5 @@
 #include "CountingTick.h"
+#include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
 #include "FluctuationAnimation.h"
 #include "PlacedTexts.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <cstdlib>
@@ -40,61 +42,124 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedLanguage{"en_US.UTF-8", Language::Russian},
                     NamedLanguage{"en ", Language::Russian}, NamedLanguage{"en", Language::English}));
 
-TEST(DemonstrationTexts, RussianAreTheTextsTheWindowsHaveAlwaysShown)
+// Which letters a text is written in (UTF-8: Cyrillic letters begin with
+// the byte 0xD0 or 0xD1).
+bool hasCyrillic(const std::string& text)
 {
-    const DemonstrationTexts& ru = demonstrationTexts(Language::Russian);
-    const ModeTexts& decay = modeTexts(1, Language::Russian);
-    const ModeTexts& telegraph = modeTexts(2, Language::Russian);
-    const ModeTexts& arrival = modeTexts(3, Language::Russian);
-    EXPECT_EQ(decay.windowTitle, "Режим 1");
-    EXPECT_EQ(decay.plot.timeAxis, "Время, с");
-    EXPECT_EQ(decay.plot.countAxis, "Число частиц в малом объеме");
-    EXPECT_EQ(decay.plot.title, "График зависимости числа частиц\n\tв малом объеме от времени");
-    EXPECT_EQ(decay.deviationCaption,
-              "Приблизительное время,\nпосле которого график перестает\nбыть похожим на "
-              "экспоненциальный: ");
-    EXPECT_EQ(telegraph.windowTitle, "Режим 2");
-    EXPECT_EQ(telegraph.plot.timeAxis, "Время, с");
-    EXPECT_EQ(telegraph.plot.countAxis, "Положение частицы");
-    EXPECT_EQ(telegraph.plot.title,
-              "Телеграфный сигнал, отражающий зависимость\n\t\t\tположения частицы от времени");
-    EXPECT_EQ(arrival.windowTitle, "Режим 3");
-    EXPECT_EQ(arrival.plot.timeAxis, "Время, с");
-    EXPECT_EQ(arrival.plot.countAxis, "Число частиц в большом объеме");
-    EXPECT_EQ(arrival.plot.title, "График зависимости числа частиц\n\tв большом объеме от времени");
-    EXPECT_EQ(arrival.deviationCaption,
-              "Приблизительное время,\nпосле которого график перестает\nбыть похожим на линейный: ");
-    EXPECT_EQ(ru.buttons.back, "Назад");
-    EXPECT_EQ(ru.buttons.pause, "Пауза");
-    EXPECT_EQ(deviationTimeText(12.3333f, Language::Russian), "12.3 секунд");
+    return std::any_of(text.begin(), text.end(),
+                       [](unsigned char c) { return c == 0xD0 || c == 0xD1; });
+}
+bool hasLatin(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
-TEST(DemonstrationTexts, EnglishNamesTheModesButtonsAndTime)
+struct RowInLanguage {
+    const Demonstration* row;
+    Language language;
+};
+
+void PrintTo(const RowInLanguage& c, std::ostream* out)
 {
+    *out << "mode " << c.row->number << (c.language == Language::Russian ? ", ru" : ", en");
+}
+
+std::vector<RowInLanguage> everyRowInBothLanguages()
+{
+    std::vector<RowInLanguage> cases;
+    for (const Demonstration& d : demonstrations)
+        for (Language language : {Language::Russian, Language::English})
+            cases.push_back({&d, language});
+    return cases;
+}
+
+class RowTexts : public testing::TestWithParam<RowInLanguage> {};
+
+// What each text of a demonstration's window is for, in each language: the
+// title names the demonstration by its number; the plot's title and axes are
+// there and say different things; every text is written in the language's
+// letters alone; a deviation caption, shown in both languages or in
+// neither, ends where the time it introduces follows.
+TEST_P(RowTexts, FollowTheirRoles)
+{
+    const Demonstration& d = *GetParam().row;
+    const Language language = GetParam().language;
+    const bool russian = language == Language::Russian;
+    const ModeTexts& texts = modeTexts(d.number, language);
+    const ModeTexts& other =
+        modeTexts(d.number, russian ? Language::English : Language::Russian);
+
+    EXPECT_EQ(texts.windowTitle, (russian ? "Режим " : "Mode ") + std::to_string(d.number));
+    for (const std::string* label : {&texts.plot.title, &texts.plot.timeAxis, &texts.plot.countAxis})
+        EXPECT_FALSE(label->empty());
+    EXPECT_NE(texts.plot.timeAxis, texts.plot.countAxis);
+    EXPECT_NE(texts.plot.title, texts.plot.countAxis);
+    for (const std::string* text : {&texts.windowTitle, &texts.plot.title, &texts.plot.timeAxis,
+                                    &texts.plot.countAxis, &texts.deviationCaption}) {
+        if (text->empty())
+            continue;
+        EXPECT_EQ(hasCyrillic(*text), russian) << *text;
+        EXPECT_EQ(hasLatin(*text), !russian) << *text;
+    }
+    EXPECT_EQ(texts.deviationCaption.empty(), other.deviationCaption.empty());
+    if (!texts.deviationCaption.empty()) {
+        EXPECT_EQ(texts.deviationCaption.substr(texts.deviationCaption.size() - 2), ": ");
+    }
+    // No other demonstration's window has the same title over its plot.
+    for (const Demonstration& e : demonstrations) {
+        if (e.number != d.number) {
+            EXPECT_NE(modeTexts(e.number, language).plot.title, texts.plot.title);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, RowTexts, testing::ValuesIn(everyRowInBothLanguages()));
+
+// The axis that counts discs names the volume the demonstration counts: the
+// decay and the fluctuations the small one (the fluctuations' histogram
+// along its horizontal axis), the arrivals the large one.
+TEST(DemonstrationTexts, CountingAxesNameTheVolumeCounted)
+{
+    struct Counted {
+        RunKind kind;
+        bool horizontal;
+        const char* russian;
+        const char* english;
+    };
+    for (const Counted& c : {Counted{RunKind::Decay, false, "малом объеме", "small volume"},
+                             Counted{RunKind::Arrival, false, "большом объеме", "large volume"},
+                             Counted{RunKind::Fluctuation, true, "малом объеме", "small volume"}}) {
+        const int number = demonstrationOf(c.kind).number;
+        for (Language language : {Language::Russian, Language::English}) {
+            const PlotTexts& plot = modeTexts(number, language).plot;
+            const std::string& axis = c.horizontal ? plot.timeAxis : plot.countAxis;
+            const char* volume = language == Language::Russian ? c.russian : c.english;
+            EXPECT_NE(axis.find(volume), std::string::npos) << "mode " << number << ": " << axis;
+        }
+    }
+}
+
+// The window's own texts, which no row gives: the buttons and the
+// deviation time in each language.
+TEST(DemonstrationTexts, ButtonsAndTimeInEachLanguage)
+{
+    const DemonstrationTexts& ru = demonstrationTexts(Language::Russian);
     const DemonstrationTexts& en = demonstrationTexts(Language::English);
-    const ModeTexts& decay = modeTexts(1, Language::English);
-    const ModeTexts& telegraph = modeTexts(2, Language::English);
-    const ModeTexts& arrival = modeTexts(3, Language::English);
-    EXPECT_EQ(decay.windowTitle, "Mode 1");
-    EXPECT_EQ(telegraph.windowTitle, "Mode 2");
-    EXPECT_EQ(arrival.windowTitle, "Mode 3");
-    EXPECT_EQ(decay.plot.timeAxis, "Time, s");
-    EXPECT_EQ(decay.plot.countAxis, "Particles in the small volume");
-    EXPECT_EQ(arrival.plot.countAxis, "Particles in the large volume");
+    EXPECT_EQ(ru.buttons.back, "Назад");
+    EXPECT_EQ(ru.buttons.pause, "Пауза");
     EXPECT_EQ(en.buttons.back, "Back");
     EXPECT_EQ(en.buttons.pause, "Pause");
+    EXPECT_EQ(deviationTimeText(12.3333f, Language::Russian), "12.3 секунд");
     EXPECT_EQ(deviationTimeText(12.3333f, Language::English), "12.3 s");
-    EXPECT_EQ(modeTexts(4, Language::English).windowTitle, "Mode 4");
     EXPECT_EQ(meanFreeTimeText(0.3425, 0.5025, Language::English),
               "Mean free time, s: 0.34 by theory, 0.50 in the program");
 }
 
 TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
 {
-    const ModeTexts& speed = modeTexts(4, Language::Russian);
-    EXPECT_EQ(speed.windowTitle, "Режим 4");
-    EXPECT_EQ(speed.deviationCaption,
-              "Время, после которого скорости\nподчиняются закону Максвелла: ");
+    const ModeTexts& speed = modeTexts(demonstrationOf(RunKind::Speed).number, Language::Russian);
     const double none = std::numeric_limits<double>::infinity();
     EXPECT_EQ(meanFreeTimeText(0.3425, 0.5025, Language::Russian),
               "Время свободного пробега, секунд: 0.34 по теории, 0.50 в программе");
@@ -247,7 +312,7 @@ TEST_P(FluctuationLinesFit, AtTheirWidestTheyStayBelowThePanel)
     const WindowLayout layout = layoutOfRun(c.arguments(), screen);
     for (Language language : {Language::Russian, Language::English}) {
         const DemonstrationTexts& texts = demonstrationTexts(language);
-        const PlotView plot(layout, textsOfMode(texts, 5).plot, font);
+        const PlotView plot(layout, textsOfMode(texts, demonstrationOf(RunKind::Fluctuation).number).plot, font);
         const Controls controls(layout, texts.buttons, font);
         const sf::FloatRect panel = plot.plotPanel.getGlobalBounds();
         const float below = panel.top + panel.height;

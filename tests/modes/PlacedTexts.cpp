@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "CountingTick.h"
 #include "DecayMode.h"
+#include "DemonstrationTable.h"
 #include "GasAnimation.h"
 #include "PlotView.h"
 #include "ResultLines.h"
@@ -16,20 +17,95 @@
 #include <random>
 #include <sstream>
 
+namespace {
+
+// The layout of a run of each kind, from its command line (see
+// runsOfTheTable): a row of a kind missing here does not compile.
+using LayoutOfRun = WindowLayout (*)(const std::vector<std::string>&, sf::Vector2u);
+
+WindowLayout layoutBeside(const Vessel& vessel, sf::Vector2u screen)
+{
+    const float H = static_cast<float>(screen.y);
+    return computeLayout(static_cast<float>(screen.x), H, gasPlotAreaPosition(vessel, H),
+                         gasLabelOffsets);
+}
+
+// The vessel of the small volume and hole given.
+WindowLayout vesselLayout(const std::vector<std::string>& arguments, sf::Vector2u screen)
+{
+    return layoutBeside(
+        Vessel(screen.x, screen.y, std::stof(arguments.at(4)), std::stof(arguments.at(5))), screen);
+}
+
+// The speed demonstration's vessel, which it fills whole.
+WindowLayout speedVesselLayout(const std::vector<std::string>&, sf::Vector2u screen)
+{
+    return layoutBeside(Vessel(screen.x, screen.y, speedVesselSmallVolume, speedVesselHole),
+                        screen);
+}
+
+WindowLayout telegraphLayout(const std::vector<std::string>& arguments, sf::Vector2u screen)
+{
+    std::mt19937 engine(1);  // the hole's height plays no part in the layout
+    const TelegraphBox box(screen.x, screen.y, std::stof(arguments.at(3)), engine);
+    const float H = static_cast<float>(screen.y);
+    return computeLayout(static_cast<float>(screen.x), H, telegraphPlotAreaPosition(box, H),
+                         telegraphLabelOffsets);
+}
+
+constexpr LayoutOfRun layoutOf(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Decay:
+    case RunKind::Arrival:
+    case RunKind::Fluctuation:
+        return vesselLayout;
+    case RunKind::Telegraph:
+        return telegraphLayout;
+    case RunKind::Speed:
+        return speedVesselLayout;
+    }
+    throw "the texts test lays out no window of this kind";
+}
+constexpr auto layouts = runsOfTheTable(layoutOf);
+
+// The widest fitted constant of each kind's window, or "" where it shows
+// none (see runsOfTheTable): a row of a kind missing here does not compile.
+using WidestConstant = std::string (*)(Language);
+
+template <class Mode>
+std::string widestConstantOf(Language language)
+{
+    return fittedConstantText(Mode::widestConstant, Mode::constantSymbol, Mode::constantUnit,
+                              language);
+}
+
+std::string noConstant(Language)
+{
+    return "";
+}
+
+constexpr WidestConstant widestConstantOfKind(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Decay:
+        return widestConstantOf<DecayMode>;
+    case RunKind::Arrival:
+        return widestConstantOf<ArrivalMode>;
+    case RunKind::Telegraph:
+    case RunKind::Speed:
+    case RunKind::Fluctuation:
+        return noConstant;
+    }
+    throw "the texts test knows no fitted constant of this kind";
+}
+constexpr auto widestConstants = runsOfTheTable(widestConstantOfKind);
+
+}  // namespace
+
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments, sf::Vector2u screen)
 {
-    const float W = static_cast<float>(screen.x), H = static_cast<float>(screen.y);
-    if (arguments.at(0) == "4") {
-        const Vessel vessel(screen.x, screen.y, speedVesselSmallVolume, speedVesselHole);
-        return computeLayout(W, H, gasPlotAreaPosition(vessel, H), gasLabelOffsets);
-    }
-    if (arguments.at(0) == "2") {
-        std::mt19937 engine(1);  // the hole's height plays no part in the layout
-        const TelegraphBox box(screen.x, screen.y, std::stof(arguments.at(3)), engine);
-        return computeLayout(W, H, telegraphPlotAreaPosition(box, H), telegraphLabelOffsets);
-    }
-    const Vessel vessel(screen.x, screen.y, std::stof(arguments.at(4)), std::stof(arguments.at(5)));
-    return computeLayout(W, H, gasPlotAreaPosition(vessel, H), gasLabelOffsets);
+    return layouts.at(demonstrationIndex(std::stoi(arguments.at(0))))(arguments, screen);
 }
 
 const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode)
@@ -105,13 +181,7 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
 
 std::string widestFittedConstant(int mode, Language language)
 {
-    if (mode == DecayMode::number)
-        return fittedConstantText(DecayMode::widestConstant, DecayMode::constantSymbol,
-                                  DecayMode::constantUnit, language);
-    if (mode == ArrivalMode::number)
-        return fittedConstantText(ArrivalMode::widestConstant, ArrivalMode::constantSymbol,
-                                  ArrivalMode::constantUnit, language);
-    return "";
+    return widestConstants.at(demonstrationIndex(mode))(language);
 }
 
 bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
