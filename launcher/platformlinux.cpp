@@ -38,3 +38,5 @@ QString UserFolder()
 {
     return QString();
 }
+
+void PrepareForThisSystem() {}

@@ -1,5 +1,9 @@
 #include "platform.h"
 
+#include "carriedfont.h"
+#include "workingfolder.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -23,4 +27,15 @@ QString UserFolder()
     // Without the variable, Qt's own idea of the same folder.
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("Molbox"));
+}
+
+void PrepareForThisSystem()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Where neither folder can be written, the demonstrations run where the
+    // launcher is, and the programs say what they cannot write.
+    const QString folder = ChooseDemonstrationFolder(QDir::currentPath(), UserFolder());
+    if (!folder.isEmpty())
+        SetDemonstrationFolder(folder);
+    UseCarriedFontWhereTheSystemsIsMissing();
 }

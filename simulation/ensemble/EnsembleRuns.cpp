@@ -1,23 +1,17 @@
 #include "EnsembleRuns.h"
 
 #include "AnimationTime.h"
+#include "Terminal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
 #include <thread>
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define STDERR_FILENO 2
-#else
-#include <unistd.h>
-#endif
 
 std::function<void(std::size_t)> progressBar(std::size_t runs)
 {
-    if (!isatty(STDERR_FILENO))
+    if (!standardErrorIsATerminal())
         return [](std::size_t) {};
     return [runs](std::size_t finished) {
         constexpr std::size_t width = 40;

@@ -4,13 +4,13 @@
 
 #include <memory>
 
+// The platform layer of the window system: WindowSystem.cpp (X11) on Linux,
+// WindowSystemWindows.cpp on Windows (chosen in CMakeLists.txt).
+
 // Must run before any other X or SFML call of the process, so that the
-// window thread and the plot refresher may both talk to the X server.
-// SFML's messages then go to standard error as before, but for its notice
-// that vertical sync cannot be set: SFML switches it off in every new window
-// by itself (the program never asks for it), and on a display without the
-// extension (a virtual display, a software renderer) the notice would come
-// with every run.
+// window thread and the plot refresher may both talk to the X server (on
+// Windows: so that sizes are in the screen's own pixels). SFML's messages
+// then pass through leaveOutVerticalSyncNotice (SfmlMessages.h).
 void initialiseWindowSystem();
 
 // The program's connection to the X server, held for the whole run.
