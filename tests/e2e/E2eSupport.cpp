@@ -1,5 +1,6 @@
 #include "E2eSupport.h"
 
+#include "DisplayHold.h"
 #include "ScreenGrab.h"
 
 #include <gtest/gtest.h>
@@ -278,8 +279,9 @@ std::optional<Window> findWindow(const std::string& className)
 
 std::optional<Window> waitForWindow(const std::string& className, std::chrono::milliseconds timeout)
 {
-    // Leave the server alone while the program makes its first connection.
-    std::this_thread::sleep_for(500ms);
+    // The looks below never leave the server without clients while the
+    // program makes its first connection.
+    const DisplayHold hold;
     std::optional<Window> window;
     if (!waitUntil([&] { return (window = findWindow(className)).has_value(); }, timeout))
         return window;

@@ -5,6 +5,7 @@
 #include "E2eSupport.h"
 
 #include "DemonstrationLayout.h"
+#include "ThreadHold.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/syscall.h>
 #include <thread>
 
 // Mesa's leaks in a program without threads, for LeakSanitizer (defined by the build).
@@ -67,6 +69,39 @@ std::vector<Child> childrenOf(pid_t parent)
     }
     closedir(proc);
     return children;
+}
+
+// The processes, of any parent, whose working folder is `folder`: what is
+// left of a run there (a plotting program it started, say).
+std::vector<pid_t> processesIn(const fs::path& folder)
+{
+    std::vector<pid_t> found;
+    const fs::path wanted = fs::canonical(folder);
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code unreadable;
+        if (fs::read_symlink(entry.path() / "cwd", unreadable) == wanted)
+            found.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return found;
+}
+
+// The run's window thread: of the threads but the main one, the one in a
+// sleep, as the frame pacer's between two frames (the others are the
+// graphics driver's, which wait on locks). Nothing until one is seen there.
+std::optional<pid_t> windowThreadOf(pid_t pid)
+{
+    for (const pid_t tid : threadsOf(pid))
+        if (tid != pid && systemCallOf(pid, tid) == SYS_clock_nanosleep)
+            return tid;
+    return std::nullopt;
+}
+
+bool threadRuns(pid_t pid, pid_t tid)
+{
+    return fs::exists("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid));
 }
 
 struct Record {
@@ -327,30 +362,54 @@ protected:
             waitUntil([&] { return readLines(decayRecords()).size() >= 5; }, generousDeadline));
     }
 
-    // Status 0, the last record complete, and nothing written once the
-    // program has ended. Gives the moment the end was seen.
+    // Status 0, the last record complete, and nothing left of the run that
+    // could write once the program has ended (its own threads end with it).
+    // Gives the moment the end was seen.
     Clock::time_point expectCleanEnd()
     {
         EXPECT_EQ(sim.waitForExit(30s), 0) << sim.standardError();
         const Clock::time_point ended = Clock::now();
-        const std::string atEnd = readFile(decayRecords());
-        expectCompleteDecayRecords(atEnd);
-        std::this_thread::sleep_for(1s);
-        EXPECT_EQ(readFile(decayRecords()), atEnd) << "nothing written after the end";
+        expectCompleteDecayRecords(readFile(decayRecords()));
+        EXPECT_EQ(processesIn(runtime.dir()), std::vector<pid_t>{})
+            << "nothing of the run is left to write after the end";
         return ended;
     }
 };
 
 TEST_F(Closing, DuringTheRefreshersSleep)
 {
-    // A new picture has just been loaded: the refresher sleeps for the next 500 ms.
-    const auto modified = [&] { return fs::last_write_time(plotImage()); };
-    ASSERT_TRUE(waitUntil([&] { return fs::exists(plotImage()); }, generousDeadline));
-    const auto before = modified();
-    ASSERT_TRUE(waitUntil([&] { return modified() != before; }, generousDeadline));
-    std::this_thread::sleep_for(150ms);
+    // The refresher, on the main thread, sleeps between two refreshes. It is
+    // held in that sleep while Escape closes the window and the window thread
+    // ends, so that the close comes during the sleep however busy the machine.
+    const pid_t refresher = sim.pid();
+    std::optional<pid_t> windowThread;
+    ASSERT_TRUE(waitUntil([&] { return (windowThread = windowThreadOf(sim.pid())).has_value(); },
+                          generousDeadline, 1ms))
+        << "the window thread was never seen between two frames";
+    std::optional<ThreadHold> hold;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (systemCallOf(sim.pid(), refresher) != SYS_clock_nanosleep)
+                return false;
+            hold.emplace(sim.pid(), refresher);
+            if (!hold->held() || hold->systemCall() == SYS_clock_nanosleep)
+                return true;
+            hold.reset();  // stopped just out of its sleep: let it go on, and wait for the next
+            return false;
+        },
+        generousDeadline, 1ms))
+        << "the refresher was never seen in its sleep";
+    if (!hold->held())
+        GTEST_SKIP() << hold->failure();
+    const auto scriptWritten = fs::last_write_time(script(decayDefaults));
+
     pressKey("Escape");
+    EXPECT_TRUE(waitUntil([&] { return !threadRuns(sim.pid(), *windowThread); }, generousDeadline))
+        << "the window thread ends while the refresher sleeps";
+    hold->release();
     expectCleanEnd();
+    EXPECT_EQ(fs::last_write_time(script(decayDefaults)), scriptWritten)
+        << "the refresher made no pass after the sleep the close came in";
 }
 
 TEST_F(Closing, WhilePaused)
