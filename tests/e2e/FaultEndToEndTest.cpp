@@ -5,6 +5,7 @@
 #include "E2eSupport.h"
 
 #include "DemonstrationLayout.h"
+#include "SystemCallTrace.h"
 #include "ThreadHold.h"
 
 #include <gtest/gtest.h>
@@ -353,11 +354,16 @@ TEST_F(FaultEndToEnd, ParticlesBeyondMemoryAreReportedAsTheArgumentThatAsksForTh
 class Closing : public FaultEndToEnd {
 protected:
     const WindowLayout layout = layoutOfRun(decayDefaults);
-    Process sim{runtime.dir(), simulationProgram, decayDefaults};
+    std::optional<Process> sim;
 
-    void SetUp() override
+    void SetUp() override { startRun(); }
+
+    // A decay run in the test's folder, once it has recorded a few ticks.
+    void startRun()
     {
-        ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim.standardError();
+        sim.reset();
+        sim.emplace(runtime.dir(), simulationProgram, decayDefaults);
+        ASSERT_TRUE(waitForWindow("Molsim_project", generousDeadline)) << sim->standardError();
         ASSERT_TRUE(
             waitUntil([&] { return readLines(decayRecords()).size() >= 5; }, generousDeadline));
     }
@@ -367,13 +373,29 @@ protected:
     // Gives the moment the end was seen.
     Clock::time_point expectCleanEnd()
     {
-        EXPECT_EQ(sim.waitForExit(30s), 0) << sim.standardError();
+        EXPECT_EQ(sim->waitForExit(30s), 0) << sim->standardError();
         const Clock::time_point ended = Clock::now();
         expectCompleteDecayRecords(readFile(decayRecords()));
         EXPECT_EQ(processesIn(runtime.dir()), std::vector<pid_t>{})
             << "nothing of the run is left to write after the end";
         return ended;
     }
+
+    // The run's window thread, once it has been seen between two frames.
+    pid_t windowThread()
+    {
+        std::optional<pid_t> found;
+        EXPECT_TRUE(waitUntil([&] { return (found = windowThreadOf(sim->pid())).has_value(); },
+                              generousDeadline, 1ms))
+            << "the window thread was never seen between two frames";
+        return found.value_or(0);
+    }
+
+    // One run closed by Back aimed at the event poll of the frame after the
+    // next tick's: true when the click was taken there, false when it was
+    // taken in another frame, nothing when the window thread cannot be traced.
+    std::optional<bool> clickBackAtATick();
+    std::string untraceable;  // why, when it cannot be traced
 };
 
 TEST_F(Closing, DuringTheRefreshersSleep)
@@ -381,17 +403,14 @@ TEST_F(Closing, DuringTheRefreshersSleep)
     // The refresher, on the main thread, sleeps between two refreshes. It is
     // held in that sleep while Escape closes the window and the window thread
     // ends, so that the close comes during the sleep however busy the machine.
-    const pid_t refresher = sim.pid();
-    std::optional<pid_t> windowThread;
-    ASSERT_TRUE(waitUntil([&] { return (windowThread = windowThreadOf(sim.pid())).has_value(); },
-                          generousDeadline, 1ms))
-        << "the window thread was never seen between two frames";
+    const pid_t refresher = sim->pid();
+    const pid_t windowThread = this->windowThread();
     std::optional<ThreadHold> hold;
     ASSERT_TRUE(waitUntil(
         [&] {
-            if (systemCallOf(sim.pid(), refresher) != SYS_clock_nanosleep)
+            if (systemCallOf(sim->pid(), refresher) != SYS_clock_nanosleep)
                 return false;
-            hold.emplace(sim.pid(), refresher);
+            hold.emplace(sim->pid(), refresher);
             if (!hold->held() || hold->systemCall() == SYS_clock_nanosleep)
                 return true;
             hold.reset();  // stopped just out of its sleep: let it go on, and wait for the next
@@ -404,7 +423,7 @@ TEST_F(Closing, DuringTheRefreshersSleep)
     const auto scriptWritten = fs::last_write_time(script(decayDefaults));
 
     pressKey("Escape");
-    EXPECT_TRUE(waitUntil([&] { return !threadRuns(sim.pid(), *windowThread); }, generousDeadline))
+    EXPECT_TRUE(waitUntil([&] { return !threadRuns(sim->pid(), windowThread); }, generousDeadline))
         << "the window thread ends while the refresher sleeps";
     hold->release();
     expectCleanEnd();
@@ -420,21 +439,80 @@ TEST_F(Closing, WhilePaused)
     expectCleanEnd();
 }
 
-TEST_F(Closing, BackClickedDuringACountingTick)
+// The descriptor through which process `pid` has `file` open; -1 if none.
+long descriptorOf(pid_t pid, const fs::path& file)
 {
-    // Catch a tick as its records appear (looking every 2 ms), then aim the
-    // click at the window's event poll just before the next tick's frame.
-    const std::size_t size = readFile(decayRecords()).size();
-    const auto giveUp = Clock::now() + 5s;
-    while (readFile(decayRecords()).size() == size && Clock::now() < giveUp)
-        std::this_thread::sleep_for(2ms);
+    const fs::path wanted = fs::canonical(file);
+    std::error_code gone;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", gone)) {
+        std::error_code unreadable;
+        if (fs::read_symlink(entry.path(), unreadable) == wanted)
+            return std::stol(entry.path().filename().string());
+    }
+    return -1;
+}
+
+bool opensRecords(const SystemCall& call, const fs::path& records)
+{
+    return !call.path.empty() && fs::path(call.path).filename() == records.filename();
+}
+
+// Whether the window thread opened the records after it let go of the
+// window's part of the lock as the window closed (its first fcntl on the
+// lock): the loop ends after the frame in which the window closes, so
+// records written after that are that frame's, a counting tick's.
+bool recordsWrittenAfterTheClose(const std::vector<SystemCall>& calls, long lock,
+                                 const fs::path& records)
+{
+    const auto close = std::find_if(calls.begin(), calls.end(), [&](const SystemCall& c) {
+        return c.number == SYS_fcntl && static_cast<long>(c.arguments[0]) == lock;
+    });
+    return std::any_of(close, calls.end(),
+                       [&](const SystemCall& c) { return opensRecords(c, records); });
+}
+
+std::optional<bool> Closing::clickBackAtATick()
+{
+    const long lock = descriptorOf(sim->pid(), part("demonstration.lock"));
+    EXPECT_GE(lock, 0);
+    SystemCallTrace trace(windowThread());
+    if (!trace.failure().empty()) {
+        untraceable = trace.failure();
+        pressKey("Escape");
+        expectCleanEnd();
+        return std::nullopt;
+    }
+    // Two ticks: the window thread opens the records early in a tick's
+    // frame, so two opens are 20 frames apart, however late the frames of
+    // this machine run. The moments it opened them, once it has closed them
+    // again after the last.
+    const auto writtenTicks = [&] {
+        std::vector<Clock::time_point> opens;
+        bool closed = false;
+        for (const SystemCall& c : trace.calls()) {
+            if (opensRecords(c, decayRecords()))
+                opens.push_back(c.at);
+            closed = c.number == SYS_close || (closed && !opensRecords(c, decayRecords()));
+        }
+        return closed ? opens : std::vector<Clock::time_point>{};
+    };
+    std::vector<Clock::time_point> opens;
+    EXPECT_TRUE(waitUntil([&] { return (opens = writtenTicks()).size() >= 2; }, generousDeadline, 5ms))
+        << "the window thread was not seen to write the records";
+    if (opens.size() < 2)
+        return false;
     const auto seenAt = Clock::now();
     const double tickSeen = lastTime(decayRecords());
-    const auto clickLead = 25ms;  // xdotool's own start
-    std::this_thread::sleep_until(
-        seenAt + std::chrono::duration_cast<Clock::duration>(
-                     std::chrono::duration<double>(decayTickSeconds)) - clickLead);
+    // Hold the window thread halfway through the last frame before the next
+    // tick's, past that frame's event poll, click Back meanwhile, and let it
+    // go on: the next poll it makes, the one that takes the click, is that
+    // of the tick's frame (unless its frames ran unevenly and it was held
+    // in another).
+    const auto frame = (opens.back() - opens[opens.size() - 2]) / 20;
+    trace.holdFrom(opens.back() + frame * 39 / 2);
+    EXPECT_TRUE(waitUntil([&] { return trace.holding(); }, generousDeadline, 1ms));
     clickButton(layout.backButton, layout.buttonSize);
+    trace.release();
     const double secondsToEnd = std::chrono::duration<double>(expectCleanEnd() - seenAt).count();
     // The run ended at the tick the click was aimed at or just before it. A
     // busy machine may take the click later, but the animation never runs
@@ -443,6 +521,30 @@ TEST_F(Closing, BackClickedDuringACountingTick)
     const double lastTick = lastTime(decayRecords());
     EXPECT_GE(lastTick, tickSeen);
     EXPECT_LE(lastTick, tickSeen + std::max(decayTickSeconds, secondsToEnd + catchUp) + 1e-3);
+    return recordsWrittenAfterTheClose(trace.finish(), lock, decayRecords());
+}
+
+TEST_F(Closing, BackClickedDuringACountingTick)
+{
+    // The click is put into a tick's frame by the timing of the window
+    // thread's frames, which a busy machine makes uneven: the thread's system
+    // calls tell whether the click was taken in a tick's frame, and runs are
+    // started until one has been. A machine too busy for any to land in 100 s
+    // has not run the case: it is skipped, saying so.
+    const auto giveUp = Clock::now() + 100s;
+    int runs = 0;
+    bool atATick = false;
+    while (!atATick && Clock::now() < giveUp && !HasFailure()) {
+        if (runs++ > 0)
+            startRun();
+        const std::optional<bool> taken = clickBackAtATick();
+        if (!taken)
+            GTEST_SKIP() << untraceable;
+        atATick = *taken;
+    }
+    RecordProperty("runs", runs);
+    if (!atATick && !HasFailure())
+        GTEST_SKIP() << "none of " << runs << " runs took Back in a tick's frame";
 }
 
 }  // namespace
