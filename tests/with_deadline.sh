@@ -60,7 +60,12 @@ while ! ended "$test_pid"; do
   if [ "$SECONDS" -ge "$seconds" ]; then
     keep_evidence
     kill -TERM -- "-$test_pid" 2>/dev/null
-    sleep 2
+    # A test gets a few seconds to end on TERM; then it and whatever it
+    # left are killed.
+    grace=$((SECONDS + 5))
+    while ! ended "$test_pid" && [ "$SECONDS" -lt "$grace" ]; do
+      sleep 0.1
+    done
     kill -KILL -- "-$test_pid" 2>/dev/null
     wait "$test_pid" 2>/dev/null
     exit 124
