@@ -391,9 +391,9 @@ protected:
         return found.value_or(0);
     }
 
-    // One run closed by Back aimed at the event poll of the frame after the
-    // next tick's: true when the click was taken there, false when it was
-    // taken in another frame, nothing when the window thread cannot be traced.
+    // One run closed by Back aimed at the event poll of the next tick's
+    // frame: true when the click was taken there, false when it was taken
+    // in another frame, nothing when the window thread cannot be traced.
     std::optional<bool> clickBackAtATick();
     std::string untraceable;  // why, when it cannot be traced
 };
