@@ -89,14 +89,17 @@ std::vector<pid_t> processesIn(const fs::path& folder)
     return found;
 }
 
-// The run's window thread: of the threads but the main one, the one in a
-// sleep, as the frame pacer's between two frames (the others are the
-// graphics driver's, which wait on locks). Nothing until one is seen there.
+// The run's window thread: of the threads but the main one, the one seen in
+// a system call other than a wait on a lock (it talks to the X server and
+// sleeps between frames; the graphics driver's threads only ever wait on
+// their locks). Nothing until one is seen so.
 std::optional<pid_t> windowThreadOf(pid_t pid)
 {
-    for (const pid_t tid : threadsOf(pid))
-        if (tid != pid && systemCallOf(pid, tid) == SYS_clock_nanosleep)
+    for (const pid_t tid : threadsOf(pid)) {
+        const long call = systemCallOf(pid, tid);
+        if (tid != pid && call >= 0 && call != SYS_futex)
             return tid;
+    }
     return std::nullopt;
 }
 
@@ -381,13 +384,13 @@ protected:
         return ended;
     }
 
-    // The run's window thread, once it has been seen between two frames.
+    // The run's window thread, once it has been seen.
     pid_t windowThread()
     {
         std::optional<pid_t> found;
         EXPECT_TRUE(waitUntil([&] { return (found = windowThreadOf(sim->pid())).has_value(); },
                               generousDeadline, 1ms))
-            << "the window thread was never seen between two frames";
+            << "the window thread was never seen";
         return found.value_or(0);
     }
 
