@@ -8,6 +8,8 @@
 #include "SystemCallTrace.h"
 #include "ThreadHold.h"
 
+#include "RunControl.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -394,9 +396,10 @@ protected:
         return found.value_or(0);
     }
 
-    // One run closed by Back aimed at the event poll of the next tick's
-    // frame: true when the click was taken there, false when it was taken
-    // in another frame, nothing when the window thread cannot be traced.
+    // One run paused frame by frame up to a counting tick's frame and closed
+    // by Back there: true when the window thread's calls show the tick's
+    // records written after the close, nothing when the thread cannot be
+    // traced.
     std::optional<bool> clickBackAtATick();
     std::string untraceable;  // why, when it cannot be traced
 };
@@ -485,69 +488,70 @@ std::optional<bool> Closing::clickBackAtATick()
         expectCleanEnd();
         return std::nullopt;
     }
-    // Two ticks: the window thread opens the records early in a tick's
-    // frame, so two opens are 20 frames apart, however late the frames of
-    // this machine run. The moments it opened them, once it has closed them
-    // again after the last.
-    const auto writtenTicks = [&] {
-        std::vector<Clock::time_point> opens;
-        bool closed = false;
-        for (const SystemCall& c : trace.calls()) {
-            if (opensRecords(c, decayRecords()))
-                opens.push_back(c.at);
-            closed = c.number == SYS_close || (closed && !opensRecords(c, decayRecords()));
-        }
-        return closed ? opens : std::vector<Clock::time_point>{};
+    // Paused, the window thread sleeps pausedPollInterval between looks at
+    // its events; the frame pacer's sleep ends each frame made after a
+    // resume (the pacer starts anew then, so the frame is never late).
+    const auto pausedSleep = [](const SystemCall& c) { return c.sleep == pausedPollInterval; };
+    const auto pacerSleep = [](const SystemCall& c) {
+        return c.sleep && *c.sleep != pausedPollInterval;
     };
-    std::vector<Clock::time_point> opens;
-    EXPECT_TRUE(waitUntil([&] { return (opens = writtenTicks()).size() >= 2; }, generousDeadline, 5ms))
-        << "the window thread was not seen to write the records";
-    if (opens.size() < 2)
+    const auto held = [&] { return waitUntil([&] { return trace.holding(); }, generousDeadline, 1ms); };
+    const auto clickPause = [&] { clickButton(layout.pauseButton, layout.buttonSize); };
+
+    trace.holdAt(pausedSleep);
+    clickPause();
+    if (!held()) {
+        ADD_FAILURE() << "the window did not pause";
         return false;
-    const auto seenAt = Clock::now();
-    const double tickSeen = lastTime(decayRecords());
-    // Hold the window thread halfway through the last frame before the next
-    // tick's, past that frame's event poll, click Back meanwhile, and let it
-    // go on: the next poll it makes, the one that takes the click, is that
-    // of the tick's frame (unless its frames ran unevenly and it was held
-    // in another).
-    const auto frame = (opens.back() - opens[opens.size() - 2]) / 20;
-    trace.holdFrom(opens.back() + frame * 39 / 2);
-    EXPECT_TRUE(waitUntil([&] { return trace.holding(); }, generousDeadline, 1ms));
+    }
+    // One frame, from the paused loop: Pause clicked while the thread is
+    // held, so that its next look at the events resumes; held again at the
+    // pacer's sleep once the frame is made; Pause clicked again, taken by the
+    // next frame's look, which stops that frame's work; held in the paused
+    // loop. Gives whether the frame made was a counting tick's.
+    const auto step = [&] {
+        clickPause();
+        const std::size_t before = trace.calls().size();
+        trace.holdAt(pacerSleep);
+        EXPECT_TRUE(held()) << "no frame was made after resuming";
+        const std::vector<SystemCall> calls = trace.calls();
+        const bool tick =
+            std::any_of(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end(),
+                        [&](const SystemCall& c) { return opensRecords(c, decayRecords()); });
+        clickPause();
+        trace.holdAt(pausedSleep);
+        EXPECT_TRUE(held()) << "the window did not pause again";
+        return tick;
+    };
+    int frames = 1;
+    while (!step() && frames++ < 20 && !HasFailure()) {
+    }
+    if (frames > 20 || HasFailure()) {
+        ADD_FAILURE() << "no counting tick in 20 frames";
+        return false;
+    }
+    // Then the 19 frames before the next tick's, which it stays paused at.
+    for (int frame = 1; frame < 20 && !HasFailure(); ++frame)
+        EXPECT_FALSE(step()) << "frame " << frame << " after a tick's";
+    const double tickBefore = lastTime(decayRecords());
+
+    // Pause and Back, taken by the same look at the events: the run resumes
+    // and the window closes, and the frame's work, the tick's, follows.
+    clickPause();
     clickButton(layout.backButton, layout.buttonSize);
     trace.release();
-    const double secondsToEnd = std::chrono::duration<double>(expectCleanEnd() - seenAt).count();
-    // The run ended at the tick the click was aimed at or just before it. A
-    // busy machine may take the click later, but the animation never runs
-    // more than the pacer's two catch-up frames ahead of the wall clock.
-    const double catchUp = 2.0 / 30.0;
-    const double lastTick = lastTime(decayRecords());
-    EXPECT_GE(lastTick, tickSeen);
-    EXPECT_LE(lastTick, tickSeen + std::max(decayTickSeconds, secondsToEnd + catchUp) + 1e-3);
+    expectCleanEnd();
+    EXPECT_NEAR(lastTime(decayRecords()), tickBefore + decayTickSeconds, 1e-3)
+        << "the run ended with the tick it was paused before";
     return recordsWrittenAfterTheClose(trace.finish(), lock, decayRecords());
 }
 
 TEST_F(Closing, BackClickedDuringACountingTick)
 {
-    // The click is put into a tick's frame by the timing of the window
-    // thread's frames, which a busy machine makes uneven: the thread's system
-    // calls tell whether the click was taken in a tick's frame, and runs are
-    // started until one has been. A machine too busy for any to land in 100 s
-    // has not run the case: it is skipped, saying so.
-    const auto giveUp = Clock::now() + 100s;
-    int runs = 0;
-    bool atATick = false;
-    while (!atATick && Clock::now() < giveUp && !HasFailure()) {
-        if (runs++ > 0)
-            startRun();
-        const std::optional<bool> taken = clickBackAtATick();
-        if (!taken)
-            GTEST_SKIP() << untraceable;
-        atATick = *taken;
-    }
-    RecordProperty("runs", runs);
-    if (!atATick && !HasFailure())
-        GTEST_SKIP() << "none of " << runs << " runs took Back in a tick's frame";
+    const std::optional<bool> atATick = clickBackAtATick();
+    if (!atATick)
+        GTEST_SKIP() << untraceable;
+    EXPECT_TRUE(*atATick) << "the window thread wrote the tick's records after the close";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
+#include <time.h>
 
 namespace e2e {
 
@@ -39,10 +40,14 @@ std::vector<SystemCall> SystemCallTrace::calls() const
     return noted;
 }
 
-void SystemCallTrace::holdFrom(std::chrono::steady_clock::time_point moment)
+void SystemCallTrace::holdAt(std::function<bool(const SystemCall&)> when)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    holdMoment = moment;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        holdWhen = std::move(when);
+        held = false;
+    }
+    changed.notify_all();
 }
 
 bool SystemCallTrace::holding() const
@@ -56,7 +61,7 @@ void SystemCallTrace::release()
     {
         std::lock_guard<std::mutex> lock(mutex);
         held = false;
-        holdMoment.reset();
+        holdWhen = nullptr;
     }
     changed.notify_all();
 }
@@ -84,14 +89,15 @@ void SystemCallTrace::trace()
             __ptrace_syscall_info info{};
             if (ptrace(PTRACE_GET_SYSCALL_INFO, tid, reinterpret_cast<void*>(sizeof info), &info) > 0 &&
                 info.op == PTRACE_SYSCALL_INFO_ENTRY) {
-                SystemCall call{static_cast<long>(info.entry.nr), {}, {},
-                                std::chrono::steady_clock::now()};
+                SystemCall call{static_cast<long>(info.entry.nr), {}, {}, {}};
                 std::copy(std::begin(info.entry.args), std::end(info.entry.args),
                           call.arguments.begin());
                 if (call.number == SYS_openat)
                     call.path = stringAt(call.arguments[1]);
                 if (call.number == SYS_open)
                     call.path = stringAt(call.arguments[0]);
+                if (call.number == SYS_clock_nanosleep && call.arguments[1] == 0)
+                    call.sleep = sleepAt(call.arguments[2]);
                 note(call);
             }
         } else if (status >> 16 == 0) {
@@ -112,15 +118,15 @@ void SystemCallTrace::trace()
 }
 
 // Notes a call the thread has just entered, and holds the thread there if
-// the moment to hold it has come.
+// it is the call to hold it at.
 void SystemCallTrace::note(SystemCall call)
 {
     std::unique_lock<std::mutex> lock(mutex);
-    const bool hold = holdMoment && call.at >= *holdMoment;
+    const bool hold = holdWhen && holdWhen(call);
     noted.push_back(std::move(call));
     if (!hold)
         return;
-    holdMoment.reset();
+    holdWhen = nullptr;
     held = true;
     changed.notify_all();
     changed.wait(lock, [&] { return !held || stopping; });
@@ -147,6 +153,17 @@ std::string SystemCallTrace::stringAt(std::uint64_t address) const
         address += static_cast<std::uint64_t>(got);
     }
     return text;
+}
+
+// The time the timespec at `address` in the stopped thread gives.
+std::optional<std::chrono::nanoseconds> SystemCallTrace::sleepAt(std::uint64_t address) const
+{
+    timespec asked{};
+    iovec local{&asked, sizeof asked};
+    iovec remote{reinterpret_cast<void*>(address), sizeof asked};
+    if (process_vm_readv(tid, &local, 1, &remote, 1, 0) != static_cast<ssize_t>(sizeof asked))
+        return std::nullopt;
+    return std::chrono::seconds(asked.tv_sec) + std::chrono::nanoseconds(asked.tv_nsec);
 }
 
 }  // namespace e2e

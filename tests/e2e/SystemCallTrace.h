@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ struct SystemCall {
     long number;  // as <sys/syscall.h> names them
     std::array<std::uint64_t, 6> arguments;
     std::string path;  // the file an open or openat names
-    std::chrono::steady_clock::time_point at;  // when the thread entered it
+    std::optional<std::chrono::nanoseconds> sleep;  // what a relative clock_nanosleep asks for
 };
 
 class SystemCallTrace {
@@ -41,10 +42,11 @@ public:
     // The calls entered so far, in order.
     std::vector<SystemCall> calls() const;
 
-    // Holds the thread as it enters its first call at or after `moment`,
-    // until release(); holding() tells when it does.
-    void holdFrom(std::chrono::steady_clock::time_point moment);
+    // Lets the thread go on, if held, and holds it as it enters the first
+    // call from then on for which `when` is true; holding() tells when it does.
+    void holdAt(std::function<bool(const SystemCall&)> when);
     bool holding() const;
+    // Lets the thread go on, if held, and holds it no more.
     void release();
 
     // Stops noting, at the thread's next call unless it has ended; gives
@@ -55,6 +57,7 @@ private:
     void trace();
     void note(SystemCall call);
     std::string stringAt(std::uint64_t address) const;
+    std::optional<std::chrono::nanoseconds> sleepAt(std::uint64_t address) const;
 
     const pid_t tid;
     std::string why;
@@ -64,7 +67,7 @@ private:
     std::condition_variable changed;
     bool stopping = false;
     bool held = false;
-    std::optional<std::chrono::steady_clock::time_point> holdMoment;
+    std::function<bool(const SystemCall&)> holdWhen;
     std::vector<SystemCall> noted;
 };
 
