@@ -61,6 +61,8 @@ private:
 
     std::string constantText(float value) const;
     void frameWork(StatisticsFile& statistics);
+    // The deviation time and the fitted constant, once the counting has them.
+    void showResults(bool deviationWasShown);
     void drawFrame(sf::RenderWindow& target);
 };
 
