@@ -76,12 +76,21 @@ void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
         countingTick<Mode>(counting, frame, run.frameRate, particleCount,
                            vessel.countInSmallVolume(particles), statistics, run.plotMutex,
                            std::cout);
-        if (!tooFewToJudge<Mode>(particleCount))
+        if (judged())
             showResults(wasShown);
+        else if (!tooFewToJudge<Mode>(particleCount))
+            deviationCaption.setString(fromUtf8(nothingPassedText(counting.language)));
     }
     if (isPlotBindingFrame(frame))
         window.bindPlot(run);
     stepGas(particles, vessel);
+}
+
+template <class Mode>
+bool GasAnimation<Mode>::judged() const
+{
+    return !tooFewToJudge<Mode>(particleCount) &&
+           !nothingPassedBeforeTheFit(counting.fittedCoefficient);
 }
 
 template <class Mode>
@@ -113,9 +122,7 @@ void GasAnimation<Mode>::refreshPlot()
         run,
         [this](const PlotPicture& picture) {
             // No curve where the window shows no constant.
-            const float curve = tooFewToJudge<Mode>(particleCount)
-                                    ? notFitted
-                                    : counting.fittedCoefficient.load();
+            const float curve = judged() ? counting.fittedCoefficient.load() : notFitted;
             return Mode::script(picture, statisticsPath, particleCount, counting.lastCount,
                                 run.frameCounter, run.frameRate, curve);
         },

@@ -587,25 +587,25 @@ double sameShare(const std::vector<double>& a, const std::vector<double>& b, int
 // different text, or the same at another size, has other columns.
 constexpr double sameTextShare = 0.85;
 
-// The best share for `text`, drawn at `size`, at the start of one of the
-// lines of ink, a few pixels left or right of where their ink begins.
-double bestPlace(const sf::Image& shot, const std::vector<Box>& lines, const InkGrid& text,
-                 unsigned size)
+// The best share for `text` at the start of one of the lines of ink, a few
+// pixels left or right of where their ink begins, at any height within it
+// (lines whose letters touch make one line of ink).
+double bestPlace(const sf::Image& shot, const std::vector<Box>& lines, const InkGrid& text)
 {
     const int shift = 4;
     const std::vector<double> drawn = columnShades(text, 0, text.height);
     double best = 0;
     for (const Box& l : lines) {
-        if (text.width > l.width + shift || text.height > l.height + 2)
+        // The drawn text's grid has a pixel of margin round its ink.
+        if (text.width > l.width + shift || text.height > l.height + 4)
             continue;
-        // The line's rows, but no more than the text's and its taller
-        // letters (where two lines of ink touch, not the next).
-        const int rows = std::min(l.height, text.height + static_cast<int>(size) / 4);
-        const Box start(l.left - shift, l.top - 2, text.width + 2 * shift, rows + 4);
-        const InkGrid screen = inkOf(shot, start, background.r);
-        const std::vector<double> shown = columnShades(screen, 0, screen.height);
-        for (int dx = 0; dx <= 2 * shift; ++dx)
-            best = std::max(best, sameShare(shown, drawn, dx));
+        const Box around(l.left - shift, l.top - 2, text.width + 2 * shift, l.height + 4);
+        const InkGrid screen = inkOf(shot, around, background.r);
+        for (int top = 0; top + text.height <= screen.height; ++top) {
+            const std::vector<double> shown = columnShades(screen, top, text.height);
+            for (int dx = 0; dx <= 2 * shift; ++dx)
+                best = std::max(best, sameShare(shown, drawn, dx));
+        }
     }
     return best;
 }
@@ -623,29 +623,42 @@ double bestMatch(const sf::Image& shot, const std::vector<Box>& lines, const sf:
         for (const float fraction : {0.0f, 0.25f, 0.5f, 0.75f}) {
             const InkGrid text = renderedInk(paper, font, line, size, fraction);
             if (text.width > 0)
-                best = std::max(best, bestPlace(shot, lines, text, size));
+                best = std::max(best, bestPlace(shot, lines, text));
         }
     return best;
 }
 
-// Each line the row must show stands below the panel.
-void expectShown(const Row& row, const Look& l, const RuntimeCopy& runtime)
+// Each line the row must show comes to stand below the panel (some only at
+// the fit, at 5.3 s of the animation).
+void expectShown(const Row& row, const RuntimeCopy& runtime)
 {
     if (row.shows.empty())
         return;
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile((runtime / "src/animation_part/arial.ttf").string()));
-    const Box below(0, bottom(l.panel.outer), static_cast<int>(l.shot.getSize().x),
-                    static_cast<int>(l.shot.getSize().y) - bottom(l.panel.outer));
-    std::vector<Box> pieces;
-    for (const Box& p : inkPieces(l.shot, l.plot.footprint))
-        if (inside(p, below))
-            pieces.push_back(p);
-    const std::vector<Box> lines = touchingJoined(linesOf(pieces));
-    for (const char* line : row.shows)
-        EXPECT_GE(bestMatch(l.shot, lines, font, line), sameTextShare)
-            << "the window does not say \"" << line << "\" below the panel (" << lines.size()
-            << " lines of ink there)";
+    std::vector<double> best(row.shows.size(), 0.0);
+    std::size_t lineCount = 0;
+    const auto allShown = [&](const sf::Image& s) {
+        const std::optional<Panel> panel = findPanel(s);
+        if (!panel)
+            return false;
+        const Box below(0, bottom(panel->outer), static_cast<int>(s.getSize().x),
+                        static_cast<int>(s.getSize().y) - bottom(panel->outer));
+        const std::vector<Box> lines = touchingJoined(
+            linesOf(inkPieces(s, {}, [&](int x, int y) { return below.contains(x, y); })));
+        lineCount = lines.size();
+        bool all = true;
+        for (std::size_t i = 0; i < row.shows.size(); ++i) {
+            best[i] = bestMatch(s, lines, font, row.shows[i]);
+            all = all && best[i] >= sameTextShare;
+        }
+        return all;
+    };
+    waitForScreen(runtime / "shown.png", allShown, generousDeadline);
+    for (std::size_t i = 0; i < row.shows.size(); ++i)
+        EXPECT_GE(best[i], sameTextShare)
+            << "the window does not say \"" << row.shows[i] << "\" below the panel ("
+            << lineCount << " lines of ink there); see " << (runtime / "shown.png");
 }
 
 // How many lines the row's caption has, as the table writes it.
@@ -691,7 +704,7 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
     expectTextsInPlace(*first, buttons);
     expectPartsApartAndWhole(*first, buttons);
     expectLegible(*first, buttons);
-    expectShown(row, *first, runtime);
+    expectShown(row, runtime);
 
     // The results that come later: new ink below the panel, each on a line
     // of its own, clear of what was there.
@@ -830,13 +843,14 @@ TEST_P(NoGnuplotNote, StandsInsideThePanelInLinesOfItsOwn)
 INSTANTIATE_TEST_SUITE_P(Languages, NoGnuplotNote, testing::Values("ru", "en"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-// Quick rows: the decay of twenty discs (the fewest it judges) fits its
-// constant at 5.3 s; the arrivals of fifty (the fewest they judge) through
+// Quick rows: the decay of twenty discs (the fewest it judges) through the
+// widest hole fits its constant at 5.3 s (λ = 0.12 ± 0.03 /s in 40 runs:
+// four in ten have left by then, and that none has is a chance of 1e-5); the arrivals of fifty (the fewest they judge) through
 // a wide hole leave the line within a second of the fit (the time and the
 // constant); the speeds agree with Maxwell's law within seconds.
 const std::vector<Row> quickRows = {
-    {"ru", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
-    {"en", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
+    {"ru", 1, {"1", "20", "3", "5", "0.188889", "0.1"}, 1},
+    {"en", 1, {"1", "20", "3", "5", "0.188889", "0.1"}, 1},
     {"ru", 2, {"2", "25", "20", "0.4"}, 0, "", false, false, {"+1: левая половина"}},
     {"en", 2, {"2", "25", "20", "0.4"}, 0, "", false, false, {"+1: left half"}},
     {"ru", 3, {"3", "50", "3", "5", "0.1", "0.05"}, 2},
@@ -857,6 +871,12 @@ const std::vector<Row> quickRows = {
      {"Мало частиц, чтобы измерить", "скорость прихода: нужно от 50"}},
     {"en", 3, {"3", "1", "6", "5", "0.5", "0.04998"}, 0, "FewDiscs", false, false,
      {"Too few discs to measure", "the arrival rate: need 50"}},
+    // The smallest hole, 5.4 px on 1080 lines, if sent without the launcher
+    // (which widens it): no disc of radius 3 passes before the fit.
+    {"ru", 1, {"1", "1000", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
+     {"За 5 с ни одна частица не прошла", "в отверстие: оценивать нечего"}},
+    {"en", 1, {"1", "1000", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
+     {"No disc passed the hole in 5 s:", "nothing to fit"}},
     {"ru", 2, {"2", "25", "20", "0"}, 0, "Closed", false, false,
      {"+1: левая половина", "Перегородка закрыта:"}},
     {"en", 2, {"2", "25", "20", "0"}, 0, "Closed", false, false,

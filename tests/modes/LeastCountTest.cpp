@@ -5,6 +5,7 @@
 
 #include "ArrivalMode.h"
 #include "DecayMode.h"
+#include "TickValues.h"
 
 #include <gtest/gtest.h>
 
@@ -61,5 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                     LeastCase{"ArrivalsBandBelowADisc", false, 49, arrivalRussian, arrivalEnglish},
                     LeastCase{"ArrivalsBandOfOneDisc", false, 50, "", ""}),
     [](const testing::TestParamInfo<LeastCase>& info) { return std::string(info.param.name); });
+
+// A fit at which no disc had passed measures nothing; any other fit, or none
+// yet, is the window's to show.
+TEST(NothingPassed, IsAFitOfZeroAndSaidInBothLanguages)
+{
+    EXPECT_TRUE(nothingPassedBeforeTheFit(0.0f)) << "the arrivals: k = 0 / t";
+    EXPECT_TRUE(nothingPassedBeforeTheFit(-0.0f)) << "the decay: -ln(N / N) / t";
+    EXPECT_FALSE(nothingPassedBeforeTheFit(0.0046f));
+    EXPECT_FALSE(nothingPassedBeforeTheFit(notFitted));
+    EXPECT_EQ(nothingPassedText(Language::Russian),
+              "За 5 с ни одна частица не прошла\nв отверстие: оценивать нечего");
+    EXPECT_EQ(nothingPassedText(Language::English), "No disc passed the hole in 5 s:\nnothing to fit");
+}
 
 }  // namespace
