@@ -872,10 +872,12 @@ const std::vector<Row> quickRows = {
     {"en", 3, {"3", "1", "6", "5", "0.5", "0.04998"}, 0, "FewDiscs", false, false,
      {"Too few discs to measure", "the arrival rate: need 50"}},
     // The smallest hole, 5.4 px on 1080 lines, if sent without the launcher
-    // (which widens it): no disc of radius 3 passes before the fit.
-    {"ru", 1, {"1", "1000", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
+    // (which widens it): no disc of radius 3 passes before the fit. A hundred
+    // of them, a thin gas on every screen (a thousand crowd the small volume
+    // of a small screen so that the walls let one through now and then).
+    {"ru", 1, {"1", "100", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
      {"За 5 с ни одна частица не прошла", "в отверстие: оценивать нечего"}},
-    {"en", 1, {"1", "1000", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
+    {"en", 1, {"1", "100", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
      {"No disc passed the hole in 5 s:", "nothing to fit"}},
     {"ru", 2, {"2", "25", "20", "0"}, 0, "Closed", false, false,
      {"+1: левая половина", "Перегородка закрыта:"}},
