@@ -145,6 +145,9 @@ std::vector<VariableLinesCase> countScriptCases()
         {"DecayInfinite", decayScript(testPicture, countStatisticsPath, 100, 0.0f, 160, frameRate, infinity),
          "set yrange[0:100]", "set xrange[0:5.33333]",
          "plot 0 with linespoints linestyle 2 notitle, " + countData},
+        // One disc, gone: the axis runs from 0 to the one disc, not from -10.
+        {"DecayOneDiscGone", decayScript(testPicture, countStatisticsPath, 1, 0.0f, 300, frameRate, notFitted),
+         "set yrange[0:1]", "set xrange[0:10]", dataOnlyPlot},
         // No particles at all: the fit is not a number and there is no curve;
         // the axis still spans a count (gnuplot draws no empty range).
         {"DecayNotANumber", decayScript(testPicture, countStatisticsPath, 0, 0.0f, 160, frameRate, notANumber),
