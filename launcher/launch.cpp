@@ -30,6 +30,8 @@ const char *const CONTEXT = "Launch";
 const char *const RADIUS_TITLE = QT_TRANSLATE_NOOP("Launch", "Выбор параметров");
 const char *const RADIUS_TEXT = QT_TRANSLATE_NOOP(
     "Launch", "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ");
+const char *const HOLE_TEXT = QT_TRANSLATE_NOOP(
+    "Launch", "Частицы не проходят в такое узкое отверстие, диаметр отверстия изменен на ");
 const char *const OK = QT_TRANSLATE_NOOP("Launch", "Ок");
 const char *const START_FAILED_TITLE = QT_TRANSLATE_NOOP("Launch", "Запуск демонстрации");
 const char *const START_FAILED_TEXT =
@@ -101,6 +103,17 @@ void CorrectRadius(Ui::MolboxGUI *ui, const Demonstration &demonstration)
                 translated(RADIUS_TEXT) + FormatParameter(PARTICLE_RADIUS));
     if (traced)
         qDebug() << "After all " << PARTICLE_RADIUS;
+}
+
+void WidenHole(Ui::MolboxGUI *ui, const Demonstration &demonstration)
+{
+    const SliderRange grid = GetActualRange(ui, CODE_HOLE);
+    const int position = LeastPassingHolePosition(demonstration);
+    HOLE_SIZE = intSliderToDouble(position, grid.min, grid.max, grid.count);
+    ui->HoleSizeSlider->setValue(position);
+    ui->HoleSizeDisplay->display(HOLE_SIZE);
+    ShowWarning("WarnHole", translated(RADIUS_TITLE),
+                translated(HOLE_TEXT) + FormatParameter(HOLE_SIZE));
 }
 
 bool StartSimulation(const QStringList &args, const QString &language)

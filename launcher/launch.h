@@ -31,6 +31,11 @@ QStringList SimulationArguments(const Demonstration &demonstration);
 // intermediate values as debug trace lines.
 void CorrectRadius(Ui::MolboxGUI *ui, const Demonstration &demonstration);
 
+// Widens HOLE_SIZE to the least hole on the slider's grid that lets the
+// discs through (HoleLetsDiscsThrough), moves the hole slider and display to
+// it and tells the user.
+void WidenHole(Ui::MolboxGUI *ui, const Demonstration &demonstration);
+
 // Starts the simulation program detached, in `language` (LANGUAGE_RUSSIAN or
 // LANGUAGE_ENGLISH). A start that fails (the program is missing or cannot be
 // run) is reported in a message box naming the program; gives whether it started.

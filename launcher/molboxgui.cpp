@@ -345,6 +345,9 @@ void MolboxGUI::launch(const Demonstration &demonstration)
 {
     if (!DiscsFit(demonstration))
         CorrectRadius(ui, demonstration);
+    // After the radius, which may have come down: the hole for the discs launched.
+    if (!HoleLetsDiscsThrough(demonstration))
+        WidenHole(ui, demonstration);
     StartSimulation(SimulationArguments(demonstration), language());
 }
 

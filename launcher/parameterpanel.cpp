@@ -3,6 +3,7 @@
 #include "DemonstrationTable.h"
 #include "VesselFill.h"
 #include "VesselHeight.h"
+#include "VesselHole.h"
 #include "ui_molboxgui.h"
 
 #include <QDebug>
@@ -305,6 +306,25 @@ double StartingRadiusOnGrid(const Demonstration &demonstration)
     if (position > 0 && intSliderToDouble(position, grid.min, grid.max, grid.count) > largest)
         --position;
     return intSliderToDouble(std::max(position, 0), grid.min, grid.max, grid.count);
+}
+
+// A hole on the slider's grid equals the least one to rounding: it passes.
+const double HOLE_ROUNDING = 1e-9;
+
+bool HoleLetsDiscsThrough(const Demonstration &demonstration)
+{
+    if (!takesVesselHole(demonstration))
+        return true;
+    return HOLE_SIZE >= leastPassingHole(PARTICLE_RADIUS, vesselHeightOnScreen()) - HOLE_ROUNDING;
+}
+
+int LeastPassingHolePosition(const Demonstration &demonstration)
+{
+    const SliderRange grid = demonstration.argumentFor(Parameter::Hole)->range;
+    const double least = leastPassingHole(PARTICLE_RADIUS, vesselHeightOnScreen());
+    const double step = (grid.max - grid.min) / (grid.count - 1);
+    const int position = static_cast<int>(std::ceil((least - grid.min) / step - HOLE_ROUNDING));
+    return std::clamp(position, 0, grid.count - 1);
 }
 
 double getAcceptableRadius(Ui::MolboxGUI *, double, double V)

@@ -93,5 +93,14 @@ bool DiscsFit(const Demonstration &demonstration);
 // slider's least where none does).
 double StartingRadiusOnGrid(const Demonstration &demonstration);
 
+// True when PARTICLE_RADIUS discs leave through a hole of HOLE_SIZE in the
+// demonstration's vessel on this screen (VesselHole.h); always where the
+// demonstration takes no hole of the vessel.
+bool HoleLetsDiscsThrough(const Demonstration &demonstration);
+
+// The least position of the demonstration's hole slider whose hole lets
+// PARTICLE_RADIUS discs through on this screen.
+int LeastPassingHolePosition(const Demonstration &demonstration);
+
 // Largest radius that fills a fifth of that area; R is not used.
 double getAcceptableRadius(Ui::MolboxGUI *ui, double R, double V);

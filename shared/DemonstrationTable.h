@@ -32,7 +32,11 @@ inline constexpr SliderRange gasHoleRange{0.005, 0.1, 1000};
 // The telegraph box's.
 inline constexpr SliderRange telegraphRadiusRange{15.0, 30.0, 100};
 inline constexpr SliderRange telegraphSpeedRange{5.0, 20.0, 10};
-inline constexpr SliderRange telegraphHoleRange{0.0, 0.78, 1000};
+// The hole from a closed partition up to 0.6 of the height: the partition,
+// 0.76 inside the box, keeps 0.16 of it, more than two of the largest discs
+// (60 px) on every screen from 750 px high and one on the smallest; from
+// 0.76 on there would be no partition left at all.
+inline constexpr SliderRange telegraphHoleRange{0.0, 0.6, 1000};
 
 inline constexpr const char* negativeCount = "is a negative particle count";
 inline constexpr const char* radiusNotAboveZero = "is not a radius above 0";

@@ -12,6 +12,10 @@
         <translation>These particles do not fit into the small volume on this screen, so the radius has been reduced to </translation>
     </message>
     <message>
+        <source>Частицы не проходят в такое узкое отверстие, диаметр отверстия изменен на </source>
+        <translation>These particles cannot pass through so narrow a hole, so the hole has been widened to </translation>
+    </message>
+    <message>
         <source>Ок</source>
         <translation>OK</translation>
     </message>

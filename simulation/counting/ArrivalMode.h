@@ -16,6 +16,10 @@ struct ArrivalMode {
     static constexpr Texts constantSymbol{"k = ", "k = "};
     static constexpr Texts constantUnit{" частиц/с", " particles/s"};
     static constexpr float widestConstant = 1000.0f;
+    // In place of the deviation caption with too few discs, before the
+    // least count (LeastCount.h).
+    static constexpr Texts tooFewDiscs{"Мало частиц, чтобы измерить\nскорость прихода: нужно от ",
+                                       "Too few discs to measure\nthe arrival rate: need "};
 
     static float initialLastCount(std::size_t) { return 0.0f; }
 
@@ -42,7 +46,6 @@ struct ArrivalMode {
         return d > static_cast<float>(v.particleCount) / deviationDivisor;
     }
 
-private:
     // The count may leave the line by N / deviationDivisor.
     static constexpr float deviationDivisor = 50.0f;
 };

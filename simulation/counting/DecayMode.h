@@ -16,6 +16,10 @@ struct DecayMode {
     static constexpr Texts constantSymbol{"λ = ", "λ = "};
     static constexpr Texts constantUnit{" 1/с", " 1/s"};
     static constexpr float widestConstant = 0.0012f;
+    // In place of the deviation caption with too few discs, before the
+    // least count (LeastCount.h).
+    static constexpr Texts tooFewDiscs{"Мало частиц, чтобы измерить\nпостоянную распада: нужно от ",
+                                       "Too few discs to measure\nthe decay constant: need "};
 
     static float initialLastCount(std::size_t particleCount)
     {
@@ -47,7 +51,6 @@ struct DecayMode {
         return true;
     }
 
-private:
     // The count may leave the curve by N / deviationDivisor.
     static constexpr float deviationDivisor = 20.0f;
 };

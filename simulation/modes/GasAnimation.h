@@ -61,6 +61,11 @@ private:
 
     std::string constantText(float value) const;
     void frameWork(StatisticsFile& statistics);
+    // Whether the window shows the fitted constant, its curve and the time:
+    // enough discs (LeastCount.h), of which some passed before the fit.
+    bool judged() const;
+    // The deviation time and the fitted constant, once the counting has them.
+    void showResults(bool deviationWasShown);
     void drawFrame(sf::RenderWindow& target);
 };
 

@@ -5,6 +5,7 @@
 #include "GasAnimation.h"
 
 #include "FrameStep.h"
+#include "LeastCount.h"
 #include "PlotImage.h"
 #include "RandomStart.h"
 #include "StatisticsFile.h"
@@ -37,7 +38,11 @@ GasAnimation<Mode>::GasAnimation(const MonitorArea& monitor, std::size_t frameRa
     particles = randomStart(vessel, particleCount, particleRadius, maxInitialSpeed, particleColor,
                             engine);
 
-    setUpText(deviationCaption, window.texts.deviationCaption, window.layout.deviationCaption,
+    // Too few discs: no constant and no time, and the caption says why.
+    const std::string caption = tooFewToJudge<Mode>(particleCount)
+                                    ? tooFewDiscsText<Mode>(language)
+                                    : window.texts.deviationCaption;
+    setUpText(deviationCaption, caption, window.layout.deviationCaption,
               window.layout.deviationCaptionCharacterSize, window.font);
     setUpText(deviationTime, "", window.layout.deviationTime,
               window.layout.deviationTimeCharacterSize, window.font);
@@ -71,14 +76,30 @@ void GasAnimation<Mode>::frameWork(StatisticsFile& statistics)
         countingTick<Mode>(counting, frame, run.frameRate, particleCount,
                            vessel.countInSmallVolume(particles), statistics, run.plotMutex,
                            std::cout);
-        if (counting.deviationShown && !wasShown)
-            deviationTime.setString(fromUtf8(counting.deviationTime));
-        if (fittedConstant.getString().isEmpty() && counting.fittedCoefficient != notFitted)
-            fittedConstant.setString(fromUtf8(constantText(counting.fittedCoefficient)));
+        if (judged())
+            showResults(wasShown);
+        else if (!tooFewToJudge<Mode>(particleCount))
+            deviationCaption.setString(fromUtf8(nothingPassedText(counting.language)));
     }
     if (isPlotBindingFrame(frame))
         window.bindPlot(run);
     stepGas(particles, vessel);
+}
+
+template <class Mode>
+bool GasAnimation<Mode>::judged() const
+{
+    return !tooFewToJudge<Mode>(particleCount) &&
+           !nothingPassedBeforeTheFit(counting.fittedCoefficient);
+}
+
+template <class Mode>
+void GasAnimation<Mode>::showResults(bool deviationWasShown)
+{
+    if (counting.deviationShown && !deviationWasShown)
+        deviationTime.setString(fromUtf8(counting.deviationTime));
+    if (fittedConstant.getString().isEmpty() && counting.fittedCoefficient != notFitted)
+        fittedConstant.setString(fromUtf8(constantText(counting.fittedCoefficient)));
 }
 
 template <class Mode>
@@ -100,8 +121,10 @@ void GasAnimation<Mode>::refreshPlot()
     window.refreshPlot(
         run,
         [this](const PlotPicture& picture) {
+            // No curve where the window shows no constant.
+            const float curve = judged() ? counting.fittedCoefficient.load() : notFitted;
             return Mode::script(picture, statisticsPath, particleCount, counting.lastCount,
-                                run.frameCounter, run.frameRate, counting.fittedCoefficient);
+                                run.frameCounter, run.frameRate, curve);
         },
         gasRefreshPeriod);
 }

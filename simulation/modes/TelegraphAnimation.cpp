@@ -2,6 +2,7 @@
 
 #include "PlotImage.h"
 #include "PlotScript.h"
+#include "TelegraphNotes.h"
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
 #include "WindowText.h"
@@ -48,6 +49,18 @@ TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t f
              telegraphPlotAreaPosition(box, static_cast<float>(monitor.height)),
              telegraphLabelOffsets)
 {
+    const WindowLayout& layout = window.layout;
+    const std::string sides = telegraphSidesNote(language);
+    setUpText(sidesNote, "", layout.deviationCaption, layout.deviationCaptionCharacterSize,
+              window.font);
+    wrapLeftOf(sidesNote, window.panelRight(), sides, sides);
+    const std::string passage =
+        telegraphPassageNote(telegraphPassage(box, particleRadius), language);
+    setUpText(passageNote, "", {layout.deviationCaption.x, lineBelow(sidesNote)},
+              layout.deviationCaptionCharacterSize, window.font);
+    wrapLeftOf(passageNote, window.panelRight(), passage, passage);
+    window.keepButtonsBelow(lineBelow(passage.empty() ? sidesNote : passageNote));
+
     window.resetPlotPicture();
     // Emptied before the refresher's first pass, so that no plot of this run
     // shows the signal of the one before.
@@ -86,6 +99,8 @@ void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
     target.draw(trackedParticle.shape);
     window.drawDiscsAndWalls(target, particles, box.walls);
     window.drawPlot(target, run);
+    target.draw(sidesNote);
+    target.draw(passageNote);
     window.drawControlsAndShow(target);
 }
 

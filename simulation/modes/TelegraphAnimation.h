@@ -47,6 +47,10 @@ public:
     std::vector<Particle> particles;
 
     DemonstrationWindow window;
+    // Under the panel: which side is which, and why the signal stays where
+    // it is when the disc cannot cross (TelegraphNotes.h).
+    sf::Text sidesNote;
+    sf::Text passageNote;
 
 private:
     // Every random choice of the start comes from `engine`, which lives only

@@ -2,6 +2,7 @@
 
 #include "VesselFill.h"
 #include "VesselHeight.h"
+#include "VesselHole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ const float invSqrt2 = 0.70710677f;
 
 const float fractionOfWidthForMargin = 0.01f;
 const float fractionOfHeightForMargin = 0.01f;
-const float fractionOfHeightForWall = 0.01f;
+const float fractionOfHeightForWall = static_cast<float>(vesselWallOfHeight);
 const float turnedDegrees = 315.0f;
 
 Wall makeWall(double x, double y, float width, float height, float rotation,

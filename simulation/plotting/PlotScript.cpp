@@ -169,8 +169,8 @@ std::string decayScript(const PlotPicture& picture, const std::string& statistic
                         std::size_t frameRate, float decayConstant)
 {
     return dataStyle + curveStyle + pictureOutput(picture)
-         + "set yrange[" + formatNumber(lastCount - rangeMargin) + ":"
-         + std::to_string(particleCount) + "]\n"
+         + "set yrange[" + formatNumber(std::max(0.0f, lastCount - rangeMargin)) + ":"
+         + std::to_string(std::max<std::size_t>(particleCount, 1)) + "]\n"
          + timeRangeLine(frameCounter, frameRate)
          + plotLine(decayCurve(particleCount, decayConstant), statisticsPath)
          + footer;

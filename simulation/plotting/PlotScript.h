@@ -25,7 +25,8 @@ struct PlotPicture {
 // The tick numbers' character size on a screen `screenHeight` pixels high.
 float plotTextPixels(float screenHeight);
 
-// Mode 1: the small-volume count from ten below `lastCount` up to N, with the
+// Mode 1: the small-volume count from ten below `lastCount` (never below 0:
+// a count is not negative) up to N (at least 1), with the
 // curve N * exp(-decayConstant * x) once it has been fitted.
 std::string decayScript(const PlotPicture& picture, const std::string& statisticsPath,
                         std::size_t particleCount, float lastCount, std::uint64_t frameCounter,

@@ -106,7 +106,8 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
     const WindowLayout layout = layoutOfRun(run.arguments, screen);
     const std::vector<PlacedText> placed = placedTexts(
         layout, texts, en.buttons, deviationTimeText(widestDeviationTime, Language::English), font,
-        screen, "", widestFittedConstant(std::stoi(run.arguments[0]), Language::English));
+        screen, "", widestFittedConstant(std::stoi(run.arguments[0]), Language::English),
+        notesUnderPanel(std::stoi(run.arguments[0]), Language::English));
     for (const PlacedText& text : placed)
         EXPECT_TRUE(inside(text.bounds, text.place))
             << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);
@@ -180,12 +181,13 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
 }
 
 // The largest small volume puts the plot furthest right; the arrivals of
-// twenty particles through a wide hole leave the line within a second of the fit.
+// fifty particles (the fewest they fit) through a wide hole leave the line
+// within a second of the fit.
 INSTANTIATE_TEST_SUITE_P(
     Modes, EnglishEndToEnd,
     testing::Values(EnglishRun{{"1", "1000", "3", "5", "0.5", "0.04998"}, false},
                     EnglishRun{{"2", "25", "20", "0.39976"}, false},
-                    EnglishRun{{"3", "20", "3", "5", "0.1", "0.05"}, true}),
+                    EnglishRun{{"3", "50", "3", "5", "0.1", "0.05"}, true}),
     [](const testing::TestParamInfo<EnglishRun>& info) { return "Mode" + info.param.arguments[0]; });
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include "E2eSupport.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +48,9 @@ struct Row {
     bool lowestLineUpdates = false;
     // A demonstration of the table that has no row here (rowsOfTheTable).
     bool missing = false;
+    // What the window must say below the panel at this extreme: the start of
+    // each line of it, as the class reads it.
+    std::vector<const char*> shows = {};
 };
 
 std::string describe(const Box& b)
@@ -498,6 +504,163 @@ void expectLegible(const Look& l, const std::vector<Button>& buttons)
     }
 }
 
+// A piece of text as a grid of how dark each pixel is against the paper
+// it is written on: 0 the paper, 1 black. Smoothed glyph edges count by
+// their shade, so that glyphs drawn at a fraction of a pixel, whose edges
+// are smoothed differently, still compare nearly alike.
+struct InkGrid {
+    int width = 0, height = 0;
+    std::vector<float> ink;
+    float at(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
+};
+
+InkGrid inkOf(const sf::Image& image, const Box& box, float paper)
+{
+    InkGrid grid{box.width, box.height, {}};
+    grid.ink.resize(static_cast<std::size_t>(box.width) * box.height);
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x) {
+            const sf::Color c = image.getPixel(box.left + x, box.top + y);
+            const float darkness = 1.0f - std::max({c.r, c.g, c.b}) / paper;
+            grid.ink[static_cast<std::size_t>(y) * box.width + x] = std::clamp(darkness, 0.0f, 1.0f);
+        }
+    return grid;
+}
+
+// `line` in the window's font at `characterSize`, black on white as the
+// window writes it, `fraction` of a pixel right of a whole pixel (where the
+// window's layout puts a text at a fraction of a pixel, its glyphs are
+// smoothed over the pixels they straddle), cut to its ink; drawn on
+// `paper`, a texture wide and high enough for it.
+InkGrid renderedInk(sf::RenderTexture& paper, const sf::Font& font, const std::string& line,
+                    unsigned characterSize, float fraction)
+{
+    sf::Text text(sf::String::fromUtf8(line.begin(), line.end()), font, characterSize);
+    text.setFillColor(sf::Color::Black);
+    const float margin = 4;
+    text.setPosition(margin + fraction, margin);
+    paper.clear(sf::Color::White);
+    paper.draw(text);
+    paper.display();
+    const sf::Image image = paper.getTexture().copyToImage();
+    std::vector<Box> pieces = inkPieces(image, {});
+    if (pieces.empty())
+        return {};
+    Box all = pieces.front();
+    for (const Box& p : pieces) {
+        const int x0 = std::min(all.left, p.left), y0 = std::min(all.top, p.top);
+        all = {x0, y0, std::max(right(all), right(p)) - x0, std::max(bottom(all), bottom(p)) - y0};
+    }
+    return inkOf(image, grown(all, 1), 255.0f);
+}
+
+// How dark each column of a grid is, from its top row over `rows` rows.
+std::vector<double> columnShades(const InkGrid& g, int top, int rows)
+{
+    std::vector<double> shades(static_cast<std::size_t>(g.width), 0.0);
+    for (int y = std::max(top, 0); y < std::min(top + rows, g.height); ++y)
+        for (int x = 0; x < g.width; ++x)
+            shades[static_cast<std::size_t>(x)] += g.at(x, y);
+    return shades;
+}
+
+// How alike two rows of column shades are with `b` moved `dx` columns into
+// `a`: the shade they have in common over the shade of either.
+double sameShare(const std::vector<double>& a, const std::vector<double>& b, int dx)
+{
+    double both = 0, either = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const std::size_t j = i + static_cast<std::size_t>(dx);
+        const double inA = j < a.size() ? a[j] : 0;
+        both += std::min(inA, b[i]);
+        either += std::max(inA, b[i]);
+    }
+    return either == 0 ? 0 : both / either;
+}
+
+// How nearly the screen writes `line` at the start of one of the lines of
+// ink in `lines` (below the panel), in the window's font at some size
+// around the captions': the best share of the columns' shades that the
+// text as the font draws it has in common with the screen. A column's
+// shade, the sum of its pixels' darkness, hardly changes when the window
+// draws a glyph at a fraction of a pixel, which changes single pixels; a
+// different text, or the same at another size, has other columns.
+constexpr double sameTextShare = 0.85;
+
+// The best share for `text` at the start of one of the lines of ink, a few
+// pixels left or right of where their ink begins, at any height within it
+// (lines whose letters touch make one line of ink).
+double bestPlace(const sf::Image& shot, const std::vector<Box>& lines, const InkGrid& text)
+{
+    const int shift = 4;
+    const std::vector<double> drawn = columnShades(text, 0, text.height);
+    double best = 0;
+    for (const Box& l : lines) {
+        // The drawn text's grid has a pixel of margin round its ink.
+        if (text.width > l.width + shift || text.height > l.height + 4)
+            continue;
+        const Box around(l.left - shift, l.top - 2, text.width + 2 * shift, l.height + 4);
+        const InkGrid screen = inkOf(shot, around, background.r);
+        for (int top = 0; top + text.height <= screen.height; ++top) {
+            const std::vector<double> shown = columnShades(screen, top, text.height);
+            for (int dx = 0; dx <= 2 * shift; ++dx)
+                best = std::max(best, sameShare(shown, drawn, dx));
+        }
+    }
+    return best;
+}
+
+double bestMatch(const sf::Image& shot, const std::vector<Box>& lines, const sf::Font& font,
+                 const std::string& line)
+{
+    const float H = static_cast<float>(shot.getSize().y);
+    const auto least = static_cast<unsigned>(0.02f * H), most = static_cast<unsigned>(0.032f * H);
+    sf::RenderTexture paper;
+    if (!paper.create(shot.getSize().x, 2 * most))
+        return 0;
+    double best = 0;
+    for (unsigned size = least; size <= most; ++size)
+        for (const float fraction : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            const InkGrid text = renderedInk(paper, font, line, size, fraction);
+            if (text.width > 0)
+                best = std::max(best, bestPlace(shot, lines, text));
+        }
+    return best;
+}
+
+// Each line the row must show comes to stand below the panel (some only at
+// the fit, at 5.3 s of the animation).
+void expectShown(const Row& row, const RuntimeCopy& runtime)
+{
+    if (row.shows.empty())
+        return;
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile((runtime / "src/animation_part/arial.ttf").string()));
+    std::vector<double> best(row.shows.size(), 0.0);
+    std::size_t lineCount = 0;
+    const auto allShown = [&](const sf::Image& s) {
+        const std::optional<Panel> panel = findPanel(s);
+        if (!panel)
+            return false;
+        const Box below(0, bottom(panel->outer), static_cast<int>(s.getSize().x),
+                        static_cast<int>(s.getSize().y) - bottom(panel->outer));
+        const std::vector<Box> lines = touchingJoined(
+            linesOf(inkPieces(s, {}, [&](int x, int y) { return below.contains(x, y); })));
+        lineCount = lines.size();
+        bool all = true;
+        for (std::size_t i = 0; i < row.shows.size(); ++i) {
+            best[i] = bestMatch(s, lines, font, row.shows[i]);
+            all = all && best[i] >= sameTextShare;
+        }
+        return all;
+    };
+    waitForScreen(runtime / "shown.png", allShown, generousDeadline);
+    for (std::size_t i = 0; i < row.shows.size(); ++i)
+        EXPECT_GE(best[i], sameTextShare)
+            << "the window does not say \"" << row.shows[i] << "\" below the panel ("
+            << lineCount << " lines of ink there); see " << (runtime / "shown.png");
+}
+
 // How many lines the row's caption has, as the table writes it.
 std::size_t linesOfCaption(const Row& row)
 {
@@ -541,6 +704,7 @@ TEST_P(TextLayout, NoTextOverlapsAnotherOrLeavesItsPlace)
     expectTextsInPlace(*first, buttons);
     expectPartsApartAndWhole(*first, buttons);
     expectLegible(*first, buttons);
+    expectShown(row, runtime);
 
     // The results that come later: new ink below the panel, each on a line
     // of its own, clear of what was there.
@@ -679,22 +843,50 @@ TEST_P(NoGnuplotNote, StandsInsideThePanelInLinesOfItsOwn)
 INSTANTIATE_TEST_SUITE_P(Languages, NoGnuplotNote, testing::Values("ru", "en"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-// Quick rows: the decay of twenty discs fits its constant at 5.3 s; the
-// arrivals of twenty through a wide hole leave the line within a second of
-// the fit (the time and the constant); the speeds agree with Maxwell's law
-// within seconds.
+// Quick rows: the decay of twenty discs (the fewest it judges) through the
+// widest hole fits its constant at 5.3 s (λ = 0.12 ± 0.03 /s in 40 runs:
+// four in ten have left by then, and that none has is a chance of 1e-5); the arrivals of fifty (the fewest they judge) through
+// a wide hole leave the line within a second of the fit (the time and the
+// constant); the speeds agree with Maxwell's law within seconds.
 const std::vector<Row> quickRows = {
-    {"ru", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
-    {"en", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
-    {"ru", 2, {"2", "25", "20", "0.39976"}, 0},
-    {"en", 2, {"2", "25", "20", "0.39976"}, 0},
-    {"ru", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
-    {"en", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
+    {"ru", 1, {"1", "20", "3", "5", "0.188889", "0.1"}, 1},
+    {"en", 1, {"1", "20", "3", "5", "0.188889", "0.1"}, 1},
+    {"ru", 2, {"2", "25", "20", "0.4"}, 0, "", false, false, {"+1: левая половина"}},
+    {"en", 2, {"2", "25", "20", "0.4"}, 0, "", false, false, {"+1: left half"}},
+    {"ru", 3, {"3", "50", "3", "5", "0.1", "0.05"}, 2},
+    {"en", 3, {"3", "50", "3", "5", "0.1", "0.05"}, 2},
     {"ru", 4, {"4", "1000", "3", "5"}, 1, "", true},
     {"en", 4, {"4", "1000", "3", "5"}, 1, "", true},
     // One disc: too few to test, said at once in place of the caption.
     {"ru", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},
     {"en", 4, {"4", "1", "3", "5"}, 0, "FewDiscs"},
+    // The extremes of the sliders: one disc, too few to fit the decay or the
+    // arrivals; the telegraph's partition closed, or its hole narrower than
+    // the disc (43 px against 50 px on 1080 lines).
+    {"ru", 1, {"1", "1", "3", "5", "0.233333", "0.04998"}, 0, "FewDiscs", false, false,
+     {"Мало частиц, чтобы измерить", "постоянную распада: нужно от 20"}},
+    {"en", 1, {"1", "1", "3", "5", "0.233333", "0.04998"}, 0, "FewDiscs", false, false,
+     {"Too few discs to measure", "the decay constant: need 20"}},
+    {"ru", 3, {"3", "1", "6", "5", "0.5", "0.04998"}, 0, "FewDiscs", false, false,
+     {"Мало частиц, чтобы измерить", "скорость прихода: нужно от 50"}},
+    {"en", 3, {"3", "1", "6", "5", "0.5", "0.04998"}, 0, "FewDiscs", false, false,
+     {"Too few discs to measure", "the arrival rate: need 50"}},
+    // The smallest hole, 5.4 px on 1080 lines, if sent without the launcher
+    // (which widens it): no disc of radius 3 passes before the fit. A hundred
+    // of them, a thin gas on every screen (a thousand crowd the small volume
+    // of a small screen so that the walls let one through now and then).
+    {"ru", 1, {"1", "100", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
+     {"За 5 с ни одна частица не прошла", "в отверстие: оценивать нечего"}},
+    {"en", 1, {"1", "100", "3", "5", "0.233333", "0.005"}, 0, "NothingPassed", false, false,
+     {"No disc passed the hole in 5 s:", "nothing to fit"}},
+    {"ru", 2, {"2", "25", "20", "0"}, 0, "Closed", false, false,
+     {"+1: левая половина", "Перегородка закрыта:"}},
+    {"en", 2, {"2", "25", "20", "0"}, 0, "Closed", false, false,
+     {"+1: left half", "The partition is closed:"}},
+    {"ru", 2, {"2", "25", "20", "0.04"}, 0, "NarrowHole", false, false,
+     {"Отверстие уже частицы:"}},
+    {"en", 2, {"2", "25", "20", "0.04"}, 0, "NarrowHole", false, false,
+     {"The hole is narrower than the disc:"}},
     // The fluctuations' two lines stand from the first frame; their numbers
     // change in place, no line of its own comes later.
     {"ru", 5, {"5", "500", "2", "5", "0.15", "0.1"}, 0},

@@ -36,6 +36,8 @@ namespace {
 const char *const OK = "Ок";
 const char *const RADIUS_TEXT =
     "Вы выбрали некорректную для отображения конфигурацию, радиус изменен на ";
+const char *const HOLE_TEXT =
+    "Частицы не проходят в такое узкое отверстие, диаметр отверстия изменен на ";
 
 // Debug trace lines written while the test runs; the other messages go on
 // to Qt Test's output.
@@ -76,6 +78,8 @@ private slots:
     void radiusCorrectedOnSmallScreen();
     void radiusRaisedToOneOnTinyScreen();
     void telegraphHoleZero();
+    void holeWidenedForTheDiscs_data();
+    void holeWidenedForTheDiscs();
     void decayWithOneParticle();
     void noModeChosenStartsNothing();
     void doubleClickStartsOneRun();
@@ -243,7 +247,7 @@ void TestLaunch::defaultsOnFullHdScreen_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("arguments");
     QTest::newRow("decay") << 1 << "1 1000 3 5 0.233333 0.04998";
-    QTest::newRow("telegraph") << 2 << "2 25 20 0.39976";
+    QTest::newRow("telegraph") << 2 << "2 25 20 0.4";
     QTest::newRow("arrivals") << 3 << "3 1000 6 5 0.5 0.04998";
     // The speeds fill the whole vessel, where the default discs fit.
     QTest::newRow("speeds") << 4 << "4 1000 3 5";
@@ -413,6 +417,64 @@ void TestLaunch::radiusRaisedToOneOnTinyScreen()
     QCOMPARE(watcher.seen.last().text, QString::fromUtf8(RADIUS_TEXT) + "1");
 }
 
+void TestLaunch::holeWidenedForTheDiscs_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("holePosition");  // as the teacher moved it
+    QTest::addColumn<int>("position");      // where the launch leaves it
+    QTest::addColumn<QString>("arguments");
+    // The vessel is 1080 px high: a disc of radius r and one wall face
+    // (10.8 px) make the least hole 2r / 1080 + 0.01; the hole slider's
+    // step is 0.095 / 999 from 0.005. Radius 3: 0.0155556, exactly position
+    // 111 (111 * 0.095 / 999 = 0.0105556).
+    QTest::newRow("decay, smallest hole") << 1 << 0 << 111 << "1 1000 3 5 0.233333 0.0155556";
+    QTest::newRow("decay, a step short") << 1 << 110 << 111 << "1 1000 3 5 0.233333 0.0155556";
+    QTest::newRow("decay, least hole") << 1 << 111 << 111 << "1 1000 3 5 0.233333 0.0155556";
+    // Radius 6: 0.0211111, position 169.4, so 170 (0.0211662).
+    QTest::newRow("arrivals, smallest hole") << 3 << 0 << 170 << "3 1000 6 5 0.5 0.0211662";
+    // Radius 2: 0.0137037, position 91.5, so 92 (0.0137487).
+    QTest::newRow("fluctuations, smallest hole") << 5 << 0 << 92 << "5 500 2 5 0.144444 0.0137487";
+    // The telegraph's partition has its own hole and may be closed.
+    QTest::newRow("telegraph, closed") << 2 << 0 << 0 << "2 25 20 0";
+}
+
+// Where the discs cannot leave through the hole chosen, the launch widens it
+// to the least that lets them through, with a box saying so; that hole then
+// launches at once.
+void TestLaunch::holeWidenedForTheDiscs()
+{
+    if (!screenIs(1920, 1080))
+        QSKIP("needs a primary screen of 1920 x 1080");
+    QFETCH(int, mode);
+    QFETCH(int, holePosition);
+    QFETCH(int, position);
+    QFETCH(QString, arguments);
+    const QString hole = arguments.split(' ').last();
+
+    MessageBoxWatcher watcher(QString::fromUtf8(OK));
+    window->chooseMode(mode);
+    window->child<QSlider>("HoleSizeSlider")->setValue(holePosition);
+    launch();
+    QTRY_COMPARE(calls(), QStringList{arguments});
+    QCOMPARE(window->child<QSlider>("HoleSizeSlider")->value(), position);
+    QCOMPARE(printfG(window->child<QLCDNumber>("HoleSizeDisplay")->value()), hole);
+    if (position == holePosition) {
+        QCOMPARE(watcher.seen.size(), 0);
+        return;
+    }
+    QCOMPARE(watcher.seen.size(), 1);
+    const SeenMessageBox &box = watcher.seen.first();
+    QCOMPARE(box.objectName, QString("WarnHole"));
+    QCOMPARE(box.title, QString::fromUtf8("Выбор параметров"));
+    QCOMPARE(box.text, QString::fromUtf8(HOLE_TEXT) + hole);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+
+    launch();
+    QTRY_COMPARE(calls().size(), 2);
+    QCOMPARE(calls().last(), arguments);
+    QCOMPARE(watcher.seen.size(), 1);
+}
+
 void TestLaunch::telegraphHoleZero()
 {
     window->chooseMode(2);
@@ -452,7 +514,7 @@ void TestLaunch::noModeChosenStartsNothing()
     launch();
     QTRY_COMPARE(calls().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
-    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+    QCOMPARE(calls(), QStringList{"2 25 20 0.4"});
 }
 
 // The two presses of a double click on "Запуск" start one run and leave no
@@ -465,11 +527,11 @@ void TestLaunch::doubleClickStartsOneRun()
     press();
     QTRY_COMPARE(calls().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
-    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+    QCOMPARE(calls(), QStringList{"2 25 20 0.4"});
     QCOMPARE(watcher.seen.size(), 0);
 
     launch();
-    QTRY_COMPARE(calls(), (QStringList{"2 25 20 0.39976", "2 25 20 0.39976"}));
+    QTRY_COMPARE(calls(), (QStringList{"2 25 20 0.4", "2 25 20 0.4"}));
     QCOMPARE(watcher.seen.size(), 0);
 }
 
@@ -498,7 +560,7 @@ void TestLaunch::pressWhileStartingAsksForNothing()
     press();
     QFile(release).open(QIODevice::WriteOnly);
     QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
-    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+    QCOMPARE(calls(), QStringList{"2 25 20 0.4"});
     QCOMPARE(watcher.seen.size(), 0);
 }
 
@@ -570,7 +632,7 @@ void TestLaunch::runningDemonstrationStartsNothing()
     launch();
     QTRY_COMPARE(calls().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!standInRunning(), 60000);
-    QCOMPARE(calls(), QStringList{"2 25 20 0.39976"});
+    QCOMPARE(calls(), QStringList{"2 25 20 0.4"});
 }
 
 void TestLaunch::endingDemonstrationIsWaitedFor_data()
@@ -618,7 +680,7 @@ void TestLaunch::endingDemonstrationIsWaitedFor()
         QCOMPARE(watcher.seen.size(), 0);
         QVERIFY(!ending.has_value());
         QVERIFY(pressMs < ENDING_DEMONSTRATION_LIMIT_MS);
-        QTRY_COMPARE(calls(), QStringList{"2 25 20 0.39976"});
+        QTRY_COMPARE(calls(), QStringList{"2 25 20 0.4"});
     } else {
         QVERIFY(pressMs >= ENDING_DEMONSTRATION_LIMIT_MS);
         QCOMPARE(watcher.seen.size(), 1);
@@ -682,10 +744,10 @@ void TestLaunch::englishLaunchPassesTheLanguage_data()
     QTest::addColumn<QByteArray>("inherited");  // the launcher's own MOLBOX_LANG; empty: none
     QTest::addColumn<QString>("arguments");
     QTest::newRow("decay") << 1 << QByteArray() << "1 1000 3 5 0.233333 0.04998";
-    QTest::newRow("telegraph") << 2 << QByteArray() << "2 25 20 0.39976";
+    QTest::newRow("telegraph") << 2 << QByteArray() << "2 25 20 0.4";
     QTest::newRow("arrivals") << 3 << QByteArray() << "3 1000 6 5 0.5 0.04998";
     QTest::newRow("launcher started in English")
-        << 2 << QByteArray("en") << "2 25 20 0.39976";
+        << 2 << QByteArray("en") << "2 25 20 0.4";
 }
 
 // A run started in Russian, then one in English with the same settings: the
@@ -714,15 +776,22 @@ void TestLaunch::englishMessages_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("running");
     QTest::addColumn<int>("radiusPosition");  // as the teacher moved it; -1: the default
+    QTest::addColumn<int>("holePosition");    // as the teacher moved it; -1: the default
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     // Radius 3, the table's default, which a screen 768 pixels high does not offer.
     QTest::newRow("radius corrected")
-        << 1 << false << 22 << "Parameters"
+        << 1 << false << 22 << -1 << "Parameters"
         << "These particles do not fit into the small volume on this screen, so the radius has "
            "been reduced to 2.18182";
+    // Radius 2 on a vessel 768 px high: the least hole is 4 / 768 + 0.01 =
+    // 0.0152083, position 107.4 of the slider, so 108.
+    QTest::newRow("hole widened")
+        << 5 << false << -1 << 0 << "Parameters"
+        << "These particles cannot pass through so narrow a hole, so the hole has been widened "
+           "to 0.0152703";
     QTest::newRow("demonstration running")
-        << 2 << true << -1 << "Launch"
+        << 2 << true << -1 << -1 << "Launch"
         << "A demonstration is already running. Close its window to start a new one.";
 }
 
@@ -733,6 +802,7 @@ void TestLaunch::englishMessages()
     QFETCH(int, mode);
     QFETCH(bool, running);
     QFETCH(int, radiusPosition);
+    QFETCH(int, holePosition);
     QFETCH(QString, title);
     QFETCH(QString, text);
     QVERIFY(QDir(workDir->path()).mkpath("src/animation_part"));
@@ -740,6 +810,8 @@ void TestLaunch::englishMessages()
     window->chooseMode(mode);
     if (radiusPosition >= 0)
         window->child<QSlider>("ParticleRadiusSlider")->setValue(radiusPosition);
+    if (holePosition >= 0)
+        window->child<QSlider>("HoleSizeSlider")->setValue(holePosition);
     MessageBoxWatcher watcher("OK");
     {
         std::optional<DemonstrationLock> demonstration;
@@ -757,14 +829,17 @@ void TestLaunch::messagesInTheLaunchersTypeSize_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("radiusPosition");  // as the teacher moved it; -1: the default
+    QTest::addColumn<int>("holePosition");    // as the teacher moved it; -1: the default
     QTest::addColumn<bool>("running");         // a demonstration holds the folder
     QTest::addColumn<bool>("programMissing");
     QTest::addColumn<QString>("box");
-    QTest::newRow("no mode") << 0 << -1 << false << false << "animationAsk";
+    QTest::newRow("no mode") << 0 << -1 << -1 << false << false << "animationAsk";
     // Radius 10 leaves 1000 discs of the decay no room on any screen.
-    QTest::newRow("radius corrected") << 1 << 99 << false << false << "WarnRadius";
-    QTest::newRow("demonstration running") << 2 << -1 << true << false << "demonstrationRunning";
-    QTest::newRow("start failed") << 2 << -1 << false << true << "startFailed";
+    QTest::newRow("radius corrected") << 1 << 99 << -1 << false << false << "WarnRadius";
+    // The smallest hole, 0.005, is narrower than the decay's discs on any screen.
+    QTest::newRow("hole widened") << 1 << -1 << 0 << false << false << "WarnHole";
+    QTest::newRow("demonstration running") << 2 << -1 << -1 << true << false << "demonstrationRunning";
+    QTest::newRow("start failed") << 2 << -1 << -1 << false << true << "startFailed";
 }
 
 // Every message box of the launch reads as the launcher's labels do: its
@@ -773,6 +848,7 @@ void TestLaunch::messagesInTheLaunchersTypeSize()
 {
     QFETCH(int, mode);
     QFETCH(int, radiusPosition);
+    QFETCH(int, holePosition);
     QFETCH(bool, running);
     QFETCH(bool, programMissing);
     QFETCH(QString, box);
@@ -783,6 +859,8 @@ void TestLaunch::messagesInTheLaunchersTypeSize()
         window->chooseMode(mode);
     if (radiusPosition >= 0)
         window->child<QSlider>("ParticleRadiusSlider")->setValue(radiusPosition);
+    if (holePosition >= 0)
+        window->child<QSlider>("HoleSizeSlider")->setValue(holePosition);
     MessageBoxWatcher watcher(QString::fromUtf8(OK));
     {
         std::optional<DemonstrationLock> demonstration;

@@ -137,7 +137,7 @@ void TestParameterPanel::doubleSliderToIntRounds_data()
     QTest::newRow("volume 0.23 rounds up") << 0.23 << 0.1 << 0.5 << 10 << 3;
     QTest::newRow("hole 0.05") << 0.05 << 0.005 << 0.1 << 1000 << 473;
     QTest::newRow("telegraph radius 25") << 25.0 << 15.0 << 30.0 << 100 << 66;
-    QTest::newRow("telegraph hole 0.4") << 0.4 << 0.0 << 0.78 << 1000 << 512;
+    QTest::newRow("telegraph hole 0.4") << 0.4 << 0.0 << 0.6 << 1000 << 666;
     QTest::newRow("corrected radius 768") << 2.19474 << 1.0 << 10.0 << 100 << 13;
     QTest::newRow("corrected radius 768 mode 3") << 4.70302 << 1.0 << 10.0 << 100 << 41;
     QTest::newRow("half goes up") << 1.5 << 1.0 << 2.0 << 2 << 1;
@@ -167,7 +167,7 @@ void TestParameterPanel::intSliderToDoubleMaps_data()
     QTest::newRow("radius 22") << 22 << 1.0 << 10.0 << 100 << 3.0;
     QTest::newRow("volume 3") << 3 << 0.1 << 0.5 << 10 << 0.1 + 3 * (0.4 / 9);
     QTest::newRow("hole 473") << 473 << 0.005 << 0.1 << 1000 << 0.049979979979979;
-    QTest::newRow("telegraph hole 512") << 512 << 0.0 << 0.78 << 1000 << 0.399759759759759;
+    QTest::newRow("telegraph hole 666") << 666 << 0.0 << 0.6 << 1000 << 0.4;
     QTest::newRow("radius 13") << 13 << 1.0 << 10.0 << 100 << 2.181818181818181;
     QTest::newRow("telegraph radius top") << 99 << 15.0 << 30.0 << 100 << 30.0;
 }
@@ -203,7 +203,7 @@ void TestParameterPanel::rangesFollowCheckedMode_data()
     QTest::newRow("mode 2 r") << 2 << 'r' << 15.0 << 30.0 << 100;
     QTest::newRow("mode 2 s") << 2 << 's' << 5.0 << 20.0 << 10;
     QTest::newRow("mode 2 v") << 2 << 'v' << 0.1 << 0.5 << 10;
-    QTest::newRow("mode 2 h") << 2 << 'h' << 0.0 << 0.78 << 1000;
+    QTest::newRow("mode 2 h") << 2 << 'h' << 0.0 << 0.6 << 1000;
     QTest::newRow("mode 2 x") << 2 << 'x' << 0.0 << 0.0 << 0;
     // The speeds take the gas's count, radius and speed; the rows they hide
     // read the decay's ranges.
@@ -245,8 +245,8 @@ void TestParameterPanel::choosingModeSetsDefaults_data()
                            << QList<double>{1000, 3, 5, 0.1 + 3 * (0.4 / 9), 0.049979979979979}
                            << QList<bool>{true, true, true, true, true};
     // The count and small-volume sliders of mode 2 keep their start positions (0 of 0..99).
-    QTest::newRow("telegraph") << 2 << QList<int>{99, 99, 9, 99, 999} << QList<int>{0, 66, 9, 0, 512}
-                               << QList<double>{1, 25, 20, 0.1, 0.399759759759759}
+    QTest::newRow("telegraph") << 2 << QList<int>{99, 99, 9, 99, 999} << QList<int>{0, 66, 9, 0, 666}
+                               << QList<double>{1, 25, 20, 0.1, 0.4}
                                << QList<bool>{false, true, true, false, true};
     QTest::newRow("arrivals") << 3 << QList<int>{999, 99, 9, 9, 999} << QList<int>{999, 55, 9, 9, 473}
                               << QList<double>{1000, 6, 5, 0.5, 0.049979979979979}

@@ -11,6 +11,7 @@
 #include "SpeedAnimation.h"
 #include "TelegraphAnimation.h"
 #include "TelegraphBox.h"
+#include "TelegraphNotes.h"
 #include "Vessel.h"
 #include "WindowText.h"
 
@@ -101,7 +102,37 @@ constexpr WidestConstant widestConstantOfKind(RunKind kind)
 }
 constexpr auto widestConstants = runsOfTheTable(widestConstantOfKind);
 
+// The notes under the panel of each kind's window where it has no
+// deviation caption (see runsOfTheTable): a row of a kind missing here does
+// not compile.
+using NotesUnderPanel = std::string (*)(Language);
+
+std::string noNotes(Language)
+{
+    return "";
+}
+
+constexpr NotesUnderPanel notesOfKind(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Telegraph:
+        return telegraphSidesNote;
+    case RunKind::Decay:
+    case RunKind::Arrival:
+    case RunKind::Speed:
+    case RunKind::Fluctuation:
+        return noNotes;
+    }
+    throw "the texts test knows no notes of this kind";
+}
+constexpr auto notesOfTheTable = runsOfTheTable(notesOfKind);
+
 }  // namespace
+
+std::string notesUnderPanel(int mode, Language language)
+{
+    return notesOfTheTable.at(demonstrationIndex(mode))(language);
+}
 
 WindowLayout layoutOfRun(const std::vector<std::string>& arguments, sf::Vector2u screen)
 {
@@ -117,7 +148,7 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,
                                     const std::string& meanFreeTime,
-                                    const std::string& fittedConstant)
+                                    const std::string& fittedConstant, const std::string& notes)
 {
     const PlotView plot(layout, texts.plot, font);
     Controls controls(layout, buttons, font);
@@ -133,16 +164,27 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
         {"time axis", plot.timeAxisLabel.getGlobalBounds(), panel, {}},
         {countAxisName, plot.countAxisLabel.getGlobalBounds(), panel, {}},
     };
-    if (texts.deviationCaption.empty()) {
-        for (const PlacedText& b : buttonTexts())
-            placed.push_back(b);
-        return placed;
-    }
-
     const sf::FloatRect outlined = plot.plotPanel.getGlobalBounds();
     const float below = outlined.top + outlined.height;
     const sf::FloatRect underPanel(outlined.left, below, outlined.width,
                                    static_cast<float>(screen.y) - below);
+    if (texts.deviationCaption.empty()) {
+        sf::Text note;
+        if (!notes.empty()) {
+            setUpText(note, "", layout.deviationCaption, layout.deviationCaptionCharacterSize,
+                      font);
+            wrapLeftOf(note, outlined.left + outlined.width, notes, notes);
+            controls.keepBelow(lineBelow(note) + resultsGapPixels, static_cast<float>(screen.y));
+        }
+        for (const PlacedText& b : buttonTexts())
+            placed.push_back(b);
+        if (!notes.empty())
+            placed.push_back({"notes", note.getGlobalBounds(), underPanel,
+                              {controls.backButton.getGlobalBounds(),
+                               controls.pauseButton.getGlobalBounds()}});
+        return placed;
+    }
+
     sf::Text caption, time, constant, line;
     setUpText(caption, texts.deviationCaption, layout.deviationCaption,
               layout.deviationCaptionCharacterSize, font);

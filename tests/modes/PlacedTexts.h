@@ -37,12 +37,18 @@ inline const std::string fittedConstantName = "fitted constant";
 // of each other; with a `fittedConstant` (the decay's and the arrivals',
 // likewise the widest), its line under the time; with a `meanFreeTime` (the
 // speed demonstration's, the widest), its line under the caption, written
-// smaller where it would overrun the panel, clear of all three.
+// smaller where it would overrun the panel, clear of all three; without a
+// caption, `notes` under the panel, clear of the buttons.
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,
                                     const std::string& meanFreeTime = "",
-                                    const std::string& fittedConstant = "");
+                                    const std::string& fittedConstant = "",
+                                    const std::string& notes = "");
+
+// The notes the window of demonstration `mode` writes under its panel where
+// it has no deviation caption (the telegraph's sides), or "".
+std::string notesUnderPanel(int mode, Language language);
 
 // The widest fitted constant the window of demonstration `mode` makes room
 // for ("λ = 0.0012 1/s"), or "" where it shows none.

@@ -132,7 +132,7 @@ std::vector<VariableLinesCase> countScriptCases()
         {"DecayFirstFrame", decayScript(testPicture, countStatisticsPath, 1000, 1000.0f, 1, frameRate, notFitted),
          "set yrange[990:1000]", "set xrange[0:0.0333333]", dataOnlyPlot},
         {"DecayNearlyEmpty", decayScript(testPicture, countStatisticsPath, 100, 5.0f, 3020, frameRate, 0.0905f),
-         "set yrange[-5:100]", "set xrange[0:100.667]",
+         "set yrange[0:100]", "set xrange[0:100.667]",
          "plot 100 * exp(-0.0905 * x) with linespoints linestyle 2 notitle, " + countData},
         {"DecayBeforeTheFit", decayScript(testPicture, countStatisticsPath, 100, 80.0f, 140, frameRate, notFitted),
          "set yrange[70:100]", "set xrange[0:4.66667]", dataOnlyPlot},
@@ -140,13 +140,18 @@ std::vector<VariableLinesCase> countScriptCases()
         {"DecayNegativeZero", decayScript(testPicture, countStatisticsPath, 100, 100.0f, 160, frameRate, -0.0f),
          "set yrange[90:100]", "set xrange[0:5.33333]",
          "plot 100 * exp(--0 * x) with linespoints linestyle 2 notitle, " + countData},
-        // All particles left by the fit: the curve is 0 after the start.
+        // All particles left by the fit: the curve is 0 after the start. No
+        // count below 0 on the axis.
         {"DecayInfinite", decayScript(testPicture, countStatisticsPath, 100, 0.0f, 160, frameRate, infinity),
-         "set yrange[-10:100]", "set xrange[0:5.33333]",
+         "set yrange[0:100]", "set xrange[0:5.33333]",
          "plot 0 with linespoints linestyle 2 notitle, " + countData},
-        // No particles at all: the fit is not a number and there is no curve.
+        // One disc, gone: the axis runs from 0 to the one disc, not from -10.
+        {"DecayOneDiscGone", decayScript(testPicture, countStatisticsPath, 1, 0.0f, 300, frameRate, notFitted),
+         "set yrange[0:1]", "set xrange[0:10]", dataOnlyPlot},
+        // No particles at all: the fit is not a number and there is no curve;
+        // the axis still spans a count (gnuplot draws no empty range).
         {"DecayNotANumber", decayScript(testPicture, countStatisticsPath, 0, 0.0f, 160, frameRate, notANumber),
-         "set yrange[-10:0]", "set xrange[0:5.33333]", dataOnlyPlot},
+         "set yrange[0:1]", "set xrange[0:5.33333]", dataOnlyPlot},
         {"ArrivalFirstPass", arrivalScript(testPicture, countStatisticsPath, 0.0f, 0, frameRate, notFitted),
          "set yrange[0:10]", "set xrange[0:1]", dataOnlyPlot},
         {"ArrivalFitted", arrivalScript(testPicture, countStatisticsPath, 37.0f, 300, frameRate, 3.375f),
