@@ -1,9 +1,11 @@
 #include "TelegraphAnimation.h"
 
+#include "MeasuredValue.h"
 #include "PlotImage.h"
 #include "PlotScript.h"
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
+#include "TelegraphTheory.h"
 #include "WindowText.h"
 
 namespace {
@@ -21,7 +23,26 @@ void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Colo
     window.draw(half);
 }
 
+// The widest mean stay, error and theory the window makes room for.
+constexpr double widestStay = 999.99;
+constexpr double widestStayError = 0.19;
+constexpr double widestTheoryStay = 999.0;
+
 }  // namespace
+
+std::string meanStayText(double seconds, double error, double theory, Language language)
+{
+    const DemonstrationTexts& texts = demonstrationTexts(language);
+    std::string text = texts.meanStay + measuredValueText(seconds, error) + texts.shortSeconds;
+    if (std::isfinite(theory))
+        text += texts.stayByTheory + measuredValueText(theory, 0) + texts.shortSeconds;
+    return text;
+}
+
+std::string widestMeanStayText(Language language)
+{
+    return meanStayText(widestStay, widestStayError, widestTheoryStay, language);
+}
 
 sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight)
 {
@@ -46,8 +67,19 @@ TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t f
       particles(otherStart(box, particleRadius, speed, otherParticleColor, engine)),
       window(monitor, demonstrationNumber, language,
              telegraphPlotAreaPosition(box, static_cast<float>(monitor.height)),
-             telegraphLabelOffsets)
+             telegraphLabelOffsets),
+      language(language),
+      theoryStay(1.0 / (telegraphSwitchingRate(box, particleRadius, speed) *
+                        static_cast<double>(frameRate)))
 {
+    const WindowLayout& layout = window.layout;
+    setUpText(stayLine, "", layout.deviationCaption, layout.deviationCaptionCharacterSize,
+              window.font);
+    const std::string widest = widestMeanStayText(language);
+    wrapLeftOf(stayLine, window.panelRight(), widest, widest);
+    window.keepButtonsBelow(lineBelow(stayLine));
+    stayLine.setString("");
+
     window.resetPlotPicture();
     // Emptied before the refresher's first pass, so that no plot of this run
     // shows the signal of the one before.
@@ -71,10 +103,21 @@ void TelegraphAnimation::frameWork(StatisticsFile& signal, int& lastSide)
         std::lock_guard<std::mutex> lock(run.plotMutex);
         lastSide = signal.appendSignal(run.time(), trackedParticle.centre().x, box.centreLine,
                                        lastSide);
+        stay.record(run.time(), lastSide);
+        showStay();
     }
     if (frame % signalPeriod == bindingPhase)
         window.bindPlot(run);
     stepTelegraph(trackedParticle, particles, box);
+}
+
+void TelegraphAnimation::showStay()
+{
+    if (!stay.measured())
+        return;
+    wrapLeftOf(stayLine, window.panelRight(),
+               meanStayText(stay.seconds(), stay.standardError(), theoryStay, language),
+               widestMeanStayText(language));
 }
 
 void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
@@ -86,6 +129,7 @@ void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
     target.draw(trackedParticle.shape);
     window.drawDiscsAndWalls(target, particles, box.walls);
     window.drawPlot(target, run);
+    target.draw(stayLine);
     window.drawControlsAndShow(target);
 }
 

@@ -116,3 +116,8 @@ float lineBelow(const sf::Text& text)
     const auto lines = 1 + std::count(s.begin(), s.end(), static_cast<sf::Uint32>('\n'));
     return text.getPosition().y + static_cast<float>(lines) * lineSpacing(text);
 }
+
+float paragraphGap(const sf::Text& text)
+{
+    return 0.5f * static_cast<float>(text.getCharacterSize());
+}

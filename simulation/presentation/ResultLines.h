@@ -37,3 +37,7 @@ void wrapLeftOf(sf::Text& text, float rightEdge, const std::string& utf8,
 
 // The top of the line under `text`'s last line, in `text`'s line spacing.
 float lineBelow(const sf::Text& text);
+
+// The room above a result that stands apart from the lines over it, as a
+// paragraph of its own: half a line of `text`'s character size.
+float paragraphGap(const sf::Text& text);

@@ -14,6 +14,7 @@
 #include "Vessel.h"
 #include "WindowText.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -76,7 +77,8 @@ using WidestConstant = std::string (*)(Language);
 template <class Mode>
 std::string widestConstantOf(Language language)
 {
-    return fittedConstantText(Mode::widestConstant, Mode::constantSymbol, Mode::constantUnit,
+    return fittedConstantText(Mode::widestConstant, Mode::widestError, Mode::constantSymbol,
+                              Mode::constantUnit,
                               language);
 }
 
@@ -151,8 +153,11 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
     placeBesideCaption(time, caption, layout.deviationCaption.y, panelRight, deviationTime);
     float lowest = lineBelow(time);
     if (!fittedConstant.empty()) {
-        setUpText(constant, fittedConstant, {}, layout.deviationCaptionCharacterSize, font);
-        placeBesideCaption(constant, caption, lineBelow(time), panelRight, fittedConstant);
+        setUpText(constant, "",
+                  {layout.deviationCaption.x,
+                   std::max(lineBelow(caption), lineBelow(time)) + paragraphGap(caption)},
+                  layout.deviationCaptionCharacterSize, font);
+        wrapLeftOf(constant, panelRight, fittedConstant, fittedConstant);
         lowest = lineBelow(constant);
     }
     if (!meanFreeTime.empty()) {

@@ -35,7 +35,7 @@ inline const std::string fittedConstantName = "fitted constant";
 // caption, also the caption and `deviationTime` (the widest the window makes
 // room for) below the panel, as wide as the panel, clear of the buttons and
 // of each other; with a `fittedConstant` (the decay's and the arrivals',
-// likewise the widest), its line under the time; with a `meanFreeTime` (the
+// likewise the widest), its own line under the caption and the time; with a `meanFreeTime` (the
 // speed demonstration's, the widest), its line under the caption, written
 // smaller where it would overrun the panel, clear of all three.
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
@@ -45,7 +45,7 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
                                     const std::string& fittedConstant = "");
 
 // The widest fitted constant the window of demonstration `mode` makes room
-// for ("λ = 0.0012 1/s"), or "" where it shows none.
+// for ("Decay constant: λ = 0.28888 ± 0.00019 1/s"), or "" where it shows none.
 std::string widestFittedConstant(int mode, Language language);
 
 bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer);
