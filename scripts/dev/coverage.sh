@@ -12,7 +12,8 @@
 # Each row passes when |share - 0.683| <= 3 sqrt(0.683 * 0.317 / R) plus the
 # departure from 0.683 of the same interval's coverage for the ideal model
 # (independent discs: a binomial count; the telegraph: a Poisson count of
-# side changes) at the row's mean count, summed exactly over that law.
+# side changes) at the row's mean count, summed exactly over that law (the
+# runner reports it).
 # Needs the build (cmake --build build --target molsim-ensemble).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -23,36 +24,8 @@ out="$root/out/coverage"
 doc="$root/docs/uncertainty.md"
 [ -x "$ensemble" ] || { echo "Build first: cmake --build $build --target molsim-ensemble" >&2; exit 1; }
 mkdir -p "$out"
-fitTime=5.333333
-
-# The ideal model's coverage: kind (decay, arrivals, telegraph), then N and
-# the share p, or the mean count of side changes.
-ideal() {
-  awk -v kind="$1" -v N="$2" -v p="$3" 'BEGIN {
-    if (kind == "telegraph") {
-      mu = N; lp = -mu; cov = 0; tot = 0
-      for (k = 0; k < 50 * mu + 100; ++k) {
-        if (k > 0) { w = exp(lp); tot += w; d = mu - k; if (d < 0) d = -d; if (d <= mu / sqrt(k)) cov += w }
-        lp += log(mu / (k + 1))
-      }
-      printf "%.3f", cov / tot; exit
-    }
-    lp = N * log(1 - p); cov = 0
-    for (k = 0; k <= N; ++k) {
-      w = exp(lp)
-      if (kind == "decay" && k > 0 && k < N) {
-        d = -log(k / N) + log(p); if (d < 0) d = -d
-        if (d <= sqrt((N - k) / (N * k))) cov += w
-      }
-      if (kind == "arrivals" && k > 0 && k < N) {
-        d = k - N * p; if (d < 0) d = -d
-        if (d <= sqrt(k * (N - k) / N)) cov += w
-      }
-      if (k < N) lp += log((N - k) / (k + 1)) + log(p / (1 - p))
-    }
-    printf "%.3f", cov; exit
-  }'
-}
+# The telegraph's runs: long enough that a run's own end is its long-run value.
+telegraphSeconds=1500
 
 # The value after a report line's label (the text after its first two spaces
 # in a row of blanks).
@@ -78,50 +51,43 @@ report() {  # name, screen, seconds, then the runner's arguments: runs it, keeps
     > "$file"
 }
 shareOf() { sed -E 's/.*\(([0-9.]+);.*/\1/'; }
+idealOf() { sed -E "s/.*$1 ([0-9.]+).*/\\1/"; }
 
-gas() {  # kind (decay, arrivals), label, name, screen, then the runner's arguments
-  local kind="$1" label="$2" name="$3" screen="$4"; shift 4
+gas() {  # label, name, screen, then the runner's arguments
+  local label="$1" name="$2" screen="$3"; shift 3
   report "$name" "$screen" 6 "$@"
-  local value error covered mean n p idealShare share
+  local value error covered idealShare share
   value=$(field "as the window fits it" "$file")
   error=$(field "standard error the window shows" "$file")
   covered=$(field "runs whose ±1 standard error covers" "$file")
-  mean=$(echo "$value" | awk '{ print $1 }')
-  n=$(echo "$@" | awk '{ print $2 }')
-  if [ "$kind" = decay ]; then
-    p=$(awk -v l="$mean" -v t="$fitTime" 'BEGIN { printf "%.6f", exp(-l * t) }')
-  else
-    p=$(awk -v k="$mean" -v t="$fitTime" -v n="$n" 'BEGIN { printf "%.6f", k * t / n }')
-  fi
-  idealShare=$(ideal "$kind" "$n" "$p")
+  idealShare=$(echo "$covered" | idealOf "independent discs")
   share=$(echo "$covered" | shareOf)
   rows+=("| $label | $screen | \`$command\` | $value, shown ± $error | runs' mean | $share | $idealShare | $(verdict "$share" "$idealShare" 0.682689) |")
 }
 
 telegraph() {  # screen, then the runner's arguments
   local screen="$1"; shift
-  report telegraph "$screen" 3000 "$@"
-  local longRun at value own pooled expected mu idealShare share
+  report telegraph "$screen" "$telegraphSeconds" "$@"
+  local longRun at value own pooled expected idealShare share
   longRun=$(grep -F "covers the pooled long-run" "$file" | head -1 | sed -E 's/.*long-run ([0-9.]+) s.*/\1/')
   for at in 60 300; do
     value=$(field "mean stay at $at s" "$file")
-    own=$(grep -F -A1 "mean stay at $at s" "$file" | tail -1 | sed -E 's/^  .{56}//; s/^ *//')
-    pooled=$(grep -F -A2 "mean stay at $at s" "$file" | tail -1 | sed -E 's/^  .{56}//; s/^ *//')
-    expected=$(echo "$own" | sed -E 's/.*expected ([0-9.]+).*/\1/')
-    mu=$(awk -v t="$at" -v s="$longRun" 'BEGIN { printf "%.1f", t / s }')
-    idealShare=$(ideal telegraph "$mu" 0)
+    own=$(grep -F -A1 "mean stay at $at s" "$file" | tail -1)
+    pooled=$(grep -F -A2 "mean stay at $at s" "$file" | tail -1)
+    expected=$(echo "$own" | idealOf "sharing the start")
+    idealShare=$(echo "$own" | idealOf "Poisson changes")
     share=$(echo "$own" | shareOf)
-    rows+=("| mean stay at $at s ($mu changes) | $screen | \`$command\` | $value | the run's own at 3000 s (expected $expected) | $share | $idealShare | $(verdict "$share" "$idealShare" "$expected") |")
+    rows+=("| mean stay at $at s | $screen | \`$command\` | $value | the run's own at $telegraphSeconds s (sharing the start: $expected) | $share | $idealShare | $(verdict "$share" "$idealShare" "$expected") |")
     share=$(echo "$pooled" | shareOf)
-    rows+=("| mean stay at $at s ($mu changes) | $screen | same runs | | all runs pooled, $longRun s | $share | $idealShare | $(verdict "$share" "$idealShare" 0.682689) |")
+    rows+=("| mean stay at $at s | $screen | same runs | | all runs pooled, $longRun s | $share | $idealShare | $(verdict "$share" "$idealShare" 0.682689) |")
   done
 }
 
 for screen in 1366x768 1920x1080; do
-  gas decay "λ, decay defaults" decay "$screen" 1 1000 3 5 0.233333 0.04998
-  gas decay "λ, thin gas (300 discs of radius 1)" decay-thin "$screen" 1 300 1 5 0.233333 0.04998
-  gas arrivals "k, arrivals defaults" arrivals "$screen" 3 1000 6 5 0.5 0.04998
-  gas arrivals "k, thin gas (1000 discs of radius 1)" arrivals-thin "$screen" 3 1000 1 5 0.5 0.04998
+  gas "λ, decay defaults" decay "$screen" 1 1000 3 5 0.233333 0.04998
+  gas "λ, thin gas (300 discs of radius 1)" decay-thin "$screen" 1 300 1 5 0.233333 0.04998
+  gas "k, arrivals defaults" arrivals "$screen" 3 1000 6 5 0.5 0.04998
+  gas "k, thin gas (1000 discs of radius 1)" arrivals-thin "$screen" 3 1000 1 5 0.5 0.04998
   telegraph "$screen" 2 25 20 0.39976
 done
 

@@ -30,5 +30,16 @@ Coverage coverageOf(const std::vector<double>& values, const std::vector<double>
 Coverage coverageOf(const std::vector<double>& values, const std::vector<double>& errors,
                     const std::vector<double>& truths);
 
+// The share the same intervals cover for the ideal models, summed exactly
+// over their laws (where the ±1σ of a count is only a Gaussian's at large
+// counts): independent discs, each still in the small volume with the
+// chance `p`, for the decay constant -ln(n/N)/t ± sqrt((N - n)/(N n))/t; each
+// arrived with the chance `p`, for the arrival rate m/t ± sqrt(m (N - m)/N)/t;
+// side changes at a constant rate, a Poisson count of mean `mu`, for the
+// mean stay T/D ± (T/D)/sqrt(D) of the runs with a change.
+double idealDecayCoverage(std::size_t particleCount, double p);
+double idealArrivalCoverage(std::size_t particleCount, double p);
+double idealStayCoverage(double mu);
+
 // "271 of 400 runs (0.678; a true ±1σ: 0.683 ± 0.023)".
 std::string coverageText(const Coverage& c);

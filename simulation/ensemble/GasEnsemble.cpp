@@ -181,8 +181,15 @@ void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const
         const double longRun = meanAndSpread(e.fitted).mean;
         row("standard error the window shows with it, over the runs",
             meanSd(meanAndSpread(e.fittedErrors), 5) + " /s");
+        // The chance of a disc to be counted at the fit that gives the long-run value.
+        const double chance = mode.countsSmallVolume ? std::exp(-longRun * fitTime)
+                                                     : longRun * fitTime / N;
+        const double ideal = mode.countsSmallVolume
+                                 ? idealDecayCoverage(p.particleCount, chance)
+                                 : idealArrivalCoverage(p.particleCount, chance);
         row("runs whose ±1 standard error covers the runs' mean",
-            coverageText(coverageOf(e.fitted, e.fittedErrors, longRun)));
+            coverageText(coverageOf(e.fitted, e.fittedErrors, longRun)) +
+                ", independent discs " + fixed(ideal, 3));
     }
     const std::string neverDeviate = std::to_string(e.runs - e.deviations.size()) + " of " +
                                      std::to_string(e.runs) + " runs never deviate";

@@ -91,7 +91,7 @@ std::vector<double> stayWatchTimes(double runSeconds)
 {
     std::vector<double> times;
     for (const double seconds : {60.0, 300.0})
-        if (10 * seconds <= runSeconds)
+        if (5 * seconds <= runSeconds)
             times.push_back(seconds);
     if (times.empty())
         times.push_back(runSeconds);
@@ -117,13 +117,15 @@ void reportTelegraphEnsemble(const EnsembleOptions& o, const TelegraphEnsemble& 
         row(at + " (" + std::to_string(c.unchanged) + " runs without a change)",
             meanSd(meanAndSpread(c.values), 2) + " s, standard error " +
                 meanSd(meanAndSpread(c.errors), 2) + " s");
-        row("  runs whose ±1 standard error covers their own at the end",
-            coverageText(coverageOf(c.values, c.errors, c.ownLongRun)) + ", expected " +
-                fixed(c.expectedOwnShare, 3));
         // The long-run mean stay of all runs: their time watched over their changes.
         const double pooled = 1 / e.changes.rate();
+        const std::string ideal =
+            ", Poisson changes " + fixed(idealStayCoverage(c.seconds / pooled), 3);
+        row("  runs whose ±1 standard error covers their own at the end",
+            coverageText(coverageOf(c.values, c.errors, c.ownLongRun)) + ideal +
+                ", sharing the start " + fixed(c.expectedOwnShare, 3));
         row("  ... covers the pooled long-run " + fixed(pooled, 3) + " s",
-            coverageText(coverageOf(c.values, c.errors, pooled)));
+            coverageText(coverageOf(c.values, c.errors, pooled)) + ideal);
     }
     row("kinetic theory 1/nu (relaxed speeds)",
         fixed(1 / nu, 2) + " s (rate " + fixed(nu, 4) + " /s)");

@@ -22,7 +22,7 @@ struct StayCoverage {
 StayCoverage stayCoverage(const std::vector<TelegraphRunResult>& runs, double seconds);
 
 // The watch times of a run of `runSeconds`: a minute and five, where the run
-// is at least ten times longer, and the run's end otherwise.
+// is at least five times longer, and the run's end otherwise.
 std::vector<double> stayWatchTimes(double runSeconds);
 
 // The telegraph's ensemble: the signal tick by tick and the dwell times on
