@@ -8,6 +8,9 @@
 #include "TelegraphTheory.h"
 #include "WindowText.h"
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 const std::chrono::milliseconds refreshPeriod{100};
@@ -27,13 +30,17 @@ void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Colo
 constexpr double widestStay = 999.99;
 constexpr double widestStayError = 0.19;
 constexpr double widestTheoryStay = 999.0;
+// In place of the mean stay before the first change of side.
+constexpr const char* notYetMeasured = "—";
 
 }  // namespace
 
 std::string meanStayText(double seconds, double error, double theory, Language language)
 {
     const DemonstrationTexts& texts = demonstrationTexts(language);
-    std::string text = texts.meanStay + measuredValueText(seconds, error) + texts.shortSeconds;
+    std::string text = texts.meanStay + (std::isfinite(seconds)
+                                             ? measuredValueText(seconds, error) + texts.shortSeconds
+                                             : std::string(notYetMeasured));
     if (std::isfinite(theory))
         text += texts.stayByTheory + measuredValueText(theory, 0) + texts.shortSeconds;
     return text;
@@ -78,7 +85,7 @@ TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t f
     const std::string widest = widestMeanStayText(language);
     wrapLeftOf(stayLine, window.panelRight(), widest, widest);
     window.keepButtonsBelow(lineBelow(stayLine));
-    stayLine.setString("");
+    showStay();
 
     window.resetPlotPicture();
     // Emptied before the refresher's first pass, so that no plot of this run
@@ -113,10 +120,9 @@ void TelegraphAnimation::frameWork(StatisticsFile& signal, int& lastSide)
 
 void TelegraphAnimation::showStay()
 {
-    if (!stay.measured())
-        return;
-    wrapLeftOf(stayLine, window.panelRight(),
-               meanStayText(stay.seconds(), stay.standardError(), theoryStay, language),
+    const double seconds = stay.measured() ? stay.seconds() : NAN;
+    const double error = stay.measured() ? stay.standardError() : NAN;
+    wrapLeftOf(stayLine, window.panelRight(), meanStayText(seconds, error, theoryStay, language),
                widestMeanStayText(language));
 }
 

@@ -51,7 +51,8 @@ public:
 
 private:
     // The mean stay in a half measured from the signal so far, shown under
-    // the panel beside the theory's 1/nu once the particle has changed sides.
+    // the panel beside the theory's 1/nu (a dash until the particle has
+    // changed sides).
     const Language language;
     MeanStay stay;
     const double theoryStay;  // seconds
@@ -73,8 +74,9 @@ private:
 sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight);
 
 // "Среднее время в половине: 6.1 ± 1.9 с, по теории 1/ν = 5.3 с": the
-// measured mean stay with its standard error, and the theory's where it is
-// a finite time.
+// measured mean stay with its standard error (a dash for a `seconds` that
+// is no number: no change of side yet), and the theory's where it is a
+// finite time.
 std::string meanStayText(double seconds, double error, double theory, Language language);
 
 // The widest such line the window makes room for.

@@ -679,13 +679,16 @@ TEST_P(NoGnuplotNote, StandsInsideThePanelInLinesOfItsOwn)
 INSTANTIATE_TEST_SUITE_P(Languages, NoGnuplotNote, testing::Values("ru", "en"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-// Quick rows: the decay of twenty discs fits its constant at 5.3 s; the
+// Quick rows: the decay of twenty discs fits its constant at 5.3 s (with its
+// error, a line of its own); the
 // arrivals of twenty through a wide hole leave the line within a second of
 // the fit (the time and the constant); the speeds agree with Maxwell's law
 // within seconds.
 const std::vector<Row> quickRows = {
     {"ru", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
     {"en", 1, {"1", "20", "3", "5", "0.5", "0.05"}, 1},
+    // The telegraph's mean stay stands from the first frame (a dash until the
+    // disc changes sides); its numbers change in place.
     {"ru", 2, {"2", "25", "20", "0.39976"}, 0},
     {"en", 2, {"2", "25", "20", "0.39976"}, 0},
     {"ru", 3, {"3", "20", "3", "5", "0.1", "0.05"}, 2},
