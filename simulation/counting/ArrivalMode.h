@@ -14,8 +14,10 @@ struct ArrivalMode {
     // The fitted slope as the window shows it, on a line of its own, and the
     // widest value and error it makes room for (every particle arrived
     // within the first second; the error of one disc left behind).
-    static constexpr Texts constantSymbol{"Скорость прихода: k = ", "Arrival rate: k = "};
-    static constexpr Texts constantUnit{" частиц/с", " particles/s"};
+    // (The spaces after the words are non-breaking, as the decay's.)
+    static constexpr Texts constantSymbol{"Скорость прихода: k\u00a0=\u00a0",
+                                          "Arrival rate: k\u00a0=\u00a0"};
+    static constexpr Texts constantUnit{"\u00a0частиц/с", "\u00a0particles/s"};
     static constexpr float widestConstant = 1000.0f;
     static constexpr float widestError = 0.19f;
 

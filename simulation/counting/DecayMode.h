@@ -14,8 +14,11 @@ struct DecayMode {
     // The fitted constant as the window shows it, on a line of its own, and
     // the widest value and error it makes room for (the error of one disc
     // gone among a thousand, the value of the same decimals).
-    static constexpr Texts constantSymbol{"Постоянная распада: λ = ", "Decay constant: λ = "};
-    static constexpr Texts constantUnit{" 1/с", " 1/s"};
+    // (The spaces after the words are non-breaking: "λ = 0.044 ± 0.003 1/с"
+    // stays on one line.)
+    static constexpr Texts constantSymbol{"Постоянная распада: λ\u00a0=\u00a0",
+                                          "Decay constant: λ\u00a0=\u00a0"};
+    static constexpr Texts constantUnit{"\u00a01/с", "\u00a01/s"};
     static constexpr float widestConstant = 0.28888f;
     static constexpr float widestError = 0.00019f;
 

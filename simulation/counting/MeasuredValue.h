@@ -7,11 +7,15 @@
 #include <sstream>
 #include <string>
 
-// "0.044 ± 0.003": a measured value with its standard error. The error keeps
+// "0.044 ± 0.003": a measured value with its standard error, held together by
+// non-breaking spaces so that a line is never broken inside it. The error keeps
 // one significant digit (two where the first is a 1, so that 0.0014 does not
 // read as 0.001), and the value is written to the same decimal place. Where
 // the error is not a positive finite number the value stands alone, with
 // two significant digits.
+// U+00A0 in UTF-8: a space the window's lines are not broken at.
+inline constexpr const char* nonBreakingSpace = "\u00a0";
+
 inline std::string measuredValueText(double value, double error)
 {
     const bool withError = std::isfinite(error) && error > 0;
@@ -29,6 +33,6 @@ inline std::string measuredValueText(double value, double error)
     text.imbue(std::locale::classic());
     text << std::fixed << std::setprecision(decimals) << value;
     if (withError)
-        text << " ± " << error;
+        text << nonBreakingSpace << "±" << nonBreakingSpace << error;
     return text.str();
 }

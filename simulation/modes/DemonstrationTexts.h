@@ -31,7 +31,8 @@ struct DemonstrationTexts {
     // too few discs for the test, before the least count.
     std::string tooFewDiscs;
     // The telegraph's mean stay in a half: what comes before the measured
-    // one, before the theory's, and after each.
+    // one, before the theory's, and after each (non-breaking spaces keep
+    // "1/ν = 5.3 с" on one line).
     std::string meanStay;
     std::string stayByTheory;
     std::string shortSeconds;

@@ -161,16 +161,18 @@ TEST(CountingTickFit, TheConstantIsWrittenWithItsErrorAndItsOwnWords)
                                   language);
     };
     EXPECT_EQ(decay(0.04712f, 0.00304f, Language::Russian),
-              "Постоянная распада: λ = 0.047 ± 0.003 1/с");
-    EXPECT_EQ(decay(0.04712f, 0.00304f, Language::English), "Decay constant: λ = 0.047 ± 0.003 1/s");
-    EXPECT_EQ(decay(0.0f, 0.0f, Language::Russian), "Постоянная распада: λ = 0 1/с");
+              "Постоянная распада: λ\u00a0=\u00a00.047\u00a0±\u00a00.003\u00a01/с")
+        << "one unbreakable group after the words";
+    EXPECT_EQ(decay(0.04712f, 0.00304f, Language::English),
+              "Decay constant: λ\u00a0=\u00a00.047\u00a0±\u00a00.003\u00a01/s");
+    EXPECT_EQ(decay(0.0f, 0.0f, Language::Russian), "Постоянная распада: λ\u00a0=\u00a00\u00a01/с");
     EXPECT_EQ(decay(std::numeric_limits<float>::infinity(), 0.0f, Language::Russian), "");
     EXPECT_EQ(fittedConstantText(7.54f, 1.166f, ArrivalMode::constantSymbol,
                                  ArrivalMode::constantUnit, Language::Russian),
-              "Скорость прихода: k = 7.5 ± 1.2 частиц/с");
+              "Скорость прихода: k\u00a0=\u00a07.5\u00a0±\u00a01.2\u00a0частиц/с");
     EXPECT_EQ(fittedConstantText(7.54f, 1.166f, ArrivalMode::constantSymbol,
                                  ArrivalMode::constantUnit, Language::English),
-              "Arrival rate: k = 7.5 ± 1.2 particles/s");
+              "Arrival rate: k\u00a0=\u00a07.5\u00a0±\u00a01.2\u00a0particles/s");
 }
 
 TEST(CountingTickDeviation, ArrivalThresholdIsStrictAndTheTextIsSetOnce)
