@@ -119,7 +119,8 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,
                                     const std::string& meanFreeTime,
-                                    const std::string& fittedConstant)
+                                    const std::string& fittedConstant,
+                                    const std::string& meanStay)
 {
     const PlotView plot(layout, texts.plot, font);
     Controls controls(layout, buttons, font);
@@ -135,16 +136,27 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
         {"time axis", plot.timeAxisLabel.getGlobalBounds(), panel, {}},
         {countAxisName, plot.countAxisLabel.getGlobalBounds(), panel, {}},
     };
-    if (texts.deviationCaption.empty()) {
-        for (const PlacedText& b : buttonTexts())
-            placed.push_back(b);
-        return placed;
-    }
-
     const sf::FloatRect outlined = plot.plotPanel.getGlobalBounds();
     const float below = outlined.top + outlined.height;
     const sf::FloatRect underPanel(outlined.left, below, outlined.width,
                                    static_cast<float>(screen.y) - below);
+    if (texts.deviationCaption.empty()) {
+        sf::Text stay;
+        if (!meanStay.empty()) {
+            setUpText(stay, "", layout.deviationCaption, layout.deviationCaptionCharacterSize,
+                      font);
+            wrapLeftOf(stay, outlined.left + outlined.width, meanStay, meanStay);
+            controls.keepBelow(lineBelow(stay) + resultsGapPixels, static_cast<float>(screen.y));
+        }
+        for (const PlacedText& b : buttonTexts())
+            placed.push_back(b);
+        if (!meanStay.empty())
+            placed.push_back({meanStayName, stay.getGlobalBounds(), underPanel,
+                              {controls.backButton.getGlobalBounds(),
+                               controls.pauseButton.getGlobalBounds()}});
+        return placed;
+    }
+
     sf::Text caption, time, constant, line;
     setUpText(caption, texts.deviationCaption, layout.deviationCaption,
               layout.deviationCaptionCharacterSize, font);

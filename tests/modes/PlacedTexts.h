@@ -30,6 +30,7 @@ const ModeTexts& textsOfMode(const DemonstrationTexts& all, int mode);
 inline const std::string countAxisName = "count axis";
 inline const std::string deviationTimeName = "deviation time";
 inline const std::string fittedConstantName = "fitted constant";
+inline const std::string meanStayName = "mean stay";
 
 // The plot's three labels and the two button labels; with a deviation
 // caption, also the caption and `deviationTime` (the widest the window makes
@@ -37,12 +38,15 @@ inline const std::string fittedConstantName = "fitted constant";
 // of each other; with a `fittedConstant` (the decay's and the arrivals',
 // likewise the widest), its own line under the caption and the time; with a `meanFreeTime` (the
 // speed demonstration's, the widest), its line under the caption, written
-// smaller where it would overrun the panel, clear of all three.
+// smaller where it would overrun the panel, clear of all three; with a
+// `meanStay` (the telegraph's, the widest), its line under the panel where
+// the caption would stand, clear of the buttons.
 std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts& texts,
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,
                                     const std::string& meanFreeTime = "",
-                                    const std::string& fittedConstant = "");
+                                    const std::string& fittedConstant = "",
+                                    const std::string& meanStay = "");
 
 // The widest fitted constant the window of demonstration `mode` makes room
 // for ("Decay constant: λ = 0.28888 ± 0.00019 1/s"), or "" where it shows none.
