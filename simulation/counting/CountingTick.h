@@ -2,6 +2,7 @@
 
 #include "Demonstration.h"
 #include "Language.h"
+#include "MeasuredValue.h"
 #include "TickValues.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 struct CountingState {
     std::atomic<float> lastCount{0.0f};
     std::atomic<float> fittedCoefficient{notFitted};
+    float fittedError = 0;  // its standard error, set with it
     bool deviationShown = false;
     std::string deviationTime;                   // shown once the deviation is found
     std::optional<std::uint64_t> previousCount;  // small-volume count of the previous tick
@@ -56,24 +58,17 @@ inline std::string deviationTimeText(float time, Language language = Language::R
     return text.str();
 }
 
-// "λ = 0.054 1/с": the fitted constant, named by `symbol` and followed by its
-// `unit`, with two significant digits (and no exponent); empty when it is
-// not a finite number (no particles at all).
-inline std::string fittedConstantText(float value, const Texts& symbol, const Texts& unit,
-                                      Language language)
+// "Постоянная распада: λ = 0.044 ± 0.003 1/с": the fitted constant with its
+// standard error (MeasuredValue.h), named by `symbol` and followed by its
+// `unit`; empty when it is not a finite number (no particles at all).
+inline std::string fittedConstantText(float value, float error, const Texts& symbol,
+                                      const Texts& unit, Language language)
 {
     if (!std::isfinite(value))
         return "";
-    if (value == 0)
-        value = 0;  // no particle moved before the fit: "0", never "-0"
     const bool english = language == Language::English;
-    const int decimals =
-        value > 0 ? std::max(0, 1 - static_cast<int>(std::floor(std::log10(value)))) : 0;
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << (english ? symbol.english : symbol.russian) << std::fixed
-         << std::setprecision(decimals) << value << (english ? unit.english : unit.russian);
-    return text.str();
+    return (english ? symbol.english : symbol.russian) + measuredValueText(value, error) +
+           (english ? unit.english : unit.russian);
 }
 
 // The part of a counting tick that needs no window and no file: fit once,
@@ -86,8 +81,10 @@ TickValues judgeTick(CountingState& state, std::uint64_t frameCounter, std::size
     const TickValues v{frameCounter, frameRate, particleCount,
                        Mode::counted(inSmallVolume, particleCount), state.lastCount};
 
-    if (state.fittedCoefficient == notFitted && frameCounter / frameRate == fitSecond)
+    if (state.fittedCoefficient == notFitted && frameCounter / frameRate == fitSecond) {
+        state.fittedError = Mode::standardError(v);
         state.fittedCoefficient = Mode::fit(v);
+    }
 
     if (!state.deviationShown && state.fittedCoefficient != notFitted &&
         Mode::deviates(state.fittedCoefficient, v, out)) {

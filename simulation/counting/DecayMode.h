@@ -11,11 +11,16 @@
 struct DecayMode {
     static constexpr int number = demonstrationOf(RunKind::Decay).number;  // in the table
 
-    // The fitted constant as the window shows it, and the widest value it
-    // makes room for.
-    static constexpr Texts constantSymbol{"λ = ", "λ = "};
-    static constexpr Texts constantUnit{" 1/с", " 1/s"};
-    static constexpr float widestConstant = 0.0012f;
+    // The fitted constant as the window shows it, on a line of its own, and
+    // the widest value and error it makes room for (the error of one disc
+    // gone among a thousand, the value of the same decimals).
+    // (The spaces after the words are non-breaking: "λ = 0.044 ± 0.003 1/с"
+    // stays on one line.)
+    static constexpr Texts constantSymbol{"Постоянная распада: λ\u00a0=\u00a0",
+                                          "Decay constant: λ\u00a0=\u00a0"};
+    static constexpr Texts constantUnit{"\u00a01/с", "\u00a01/s"};
+    static constexpr float widestConstant = 0.28888f;
+    static constexpr float widestError = 0.00019f;
     // In place of the deviation caption with too few discs, before the
     // least count (LeastCount.h).
     static constexpr Texts tooFewDiscs{"Мало частиц, чтобы измерить\nпостоянную распада: нужно от ",
@@ -33,6 +38,19 @@ struct DecayMode {
     static float fit(const TickValues& v)
     {
         return -(1.0f / v.time()) * std::log(v.lastCount / static_cast<float>(v.particleCount));
+    }
+
+    // The standard error of the fit, from the count it used. Each of the N
+    // particles is still in the small volume at that tick or not, so the
+    // count n is binomial with the share p = n / N its maximum-likelihood
+    // estimate, and lambda = -ln(p) / t has the variance (1 - p) / (N p t^2)
+    // (docs/uncertainty.md). Infinite where nothing is left, 0 where nothing
+    // has gone.
+    static float standardError(const TickValues& v)
+    {
+        const float n = static_cast<float>(v.particleCount);
+        const float left = v.lastCount;
+        return std::sqrt((n - left) / (n * left)) / v.time();
     }
 
     // The count leaves the curve by more than 5 % of N. Reports the expected

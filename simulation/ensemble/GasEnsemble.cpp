@@ -1,6 +1,7 @@
 #include "GasEnsemble.h"
 
 #include "AnimationTime.h"
+#include "Coverage.h"
 #include "ArrivalMode.h"
 #include "DecayMode.h"
 #include "Effusion.h"
@@ -110,8 +111,10 @@ GasEnsemble reduceGasRuns(const std::vector<GasRunResult>& runs, const Vessel& v
     e.runs = runs.size();
     for (const GasRunResult& r : runs) {
         e.series.emplace_back(r.counts.begin(), r.counts.end());
-        if (r.fittedCoefficient != notFitted)
+        if (r.fittedCoefficient != notFitted) {
             e.fitted.push_back(r.fittedCoefficient);
+            e.fittedErrors.push_back(r.fittedError);
+        }
         if (r.deviationTime)
             e.deviations.push_back(*r.deviationTime);
         e.leftVessel += r.leftVessel;
@@ -173,6 +176,21 @@ void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const
     header(o, mode.name + (o.alone ? " (discs alone: they never meet)" : ""));
     row(mode.coefficientName + " as the window fits it at " + fixed(fitTime, 3) + " s",
         e.fitted.empty() ? "not reached" : meanSd(meanAndSpread(e.fitted), 5) + " /s");
+    if (!e.fitted.empty()) {
+        // The long-run value of the window's fit: its mean over the runs.
+        const double longRun = meanAndSpread(e.fitted).mean;
+        row("standard error the window shows with it, over the runs",
+            meanSd(meanAndSpread(e.fittedErrors), 5) + " /s");
+        // The chance of a disc to be counted at the fit that gives the long-run value.
+        const double chance = mode.countsSmallVolume ? std::exp(-longRun * fitTime)
+                                                     : longRun * fitTime / N;
+        const double ideal = mode.countsSmallVolume
+                                 ? idealDecayCoverage(p.particleCount, chance)
+                                 : idealArrivalCoverage(p.particleCount, chance);
+        row("runs whose ±1 standard error covers the runs' mean",
+            coverageText(coverageOf(e.fitted, e.fittedErrors, longRun)) +
+                ", independent discs " + fixed(ideal, 3));
+    }
     const std::string neverDeviate = std::to_string(e.runs - e.deviations.size()) + " of " +
                                      std::to_string(e.runs) + " runs never deviate";
     row("time at which the window reports the deviation",

@@ -40,6 +40,7 @@ struct GasEnsemble {
     TickBand band;
     std::vector<std::vector<double>> series;  // each run's counts
     std::vector<double> fitted;      // of the runs that reached the fit
+    std::vector<double> fittedErrors;  // the standard error each of them shows
     std::vector<double> deviations;  // of the runs whose window reports one
     std::vector<double> smallMeanSquareSpeed;  // (px/s)^2 at each tick
     GasFlow flow;                    // in the rate's window

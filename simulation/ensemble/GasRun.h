@@ -33,6 +33,7 @@ enum class Encounters { Collide, Alone };
 struct GasRunResult {
     std::vector<std::uint64_t> counts;  // the mode's counted value
     float fittedCoefficient = notFitted;
+    float fittedError = 0;  // the standard error the window shows with it
     std::optional<float> deviationTime;  // seconds, when the window reports it
 
     std::size_t startOverlaps = 0;              // pairs of discs that overlap at the start
@@ -172,6 +173,7 @@ GasRunResult runGas(const ParameterValues& p, ScreenSize screen, std::size_t fra
         }
     }
     result.fittedCoefficient = state.fittedCoefficient;
+    result.fittedError = state.fittedError;
     result.leftVessel = vessel.countOutside(particles);
     return result;
 }

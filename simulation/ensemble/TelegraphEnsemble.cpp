@@ -1,6 +1,7 @@
 #include "TelegraphEnsemble.h"
 
 #include "AnimationTime.h"
+#include "Coverage.h"
 #include "EnsembleFormat.h"
 #include "EnsembleOutput.h"
 #include "EnsembleRuns.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -55,7 +57,45 @@ TelegraphEnsemble reduceTelegraphRuns(const std::vector<TelegraphRunResult>& run
     e.band = tickBand(series);
     e.times = tickTimes(e.band.mean.size(), signalPeriod);
     e.changes = sideChanges(runs, frameRate);
+    if (!runs.empty() && !runs[0].signal.empty()) {
+        const double length = double((runs[0].signal.size() - 1) * signalPeriod) / frameRate;
+        for (const double seconds : stayWatchTimes(length))
+            e.stays.push_back(stayCoverage(runs, seconds));
+    }
     return e;
+}
+
+StayCoverage stayCoverage(const std::vector<TelegraphRunResult>& runs, double seconds)
+{
+    StayCoverage c;
+    c.seconds = seconds;
+    double length = seconds;
+    for (const TelegraphRunResult& r : runs) {
+        const MeanStay now = meanStayOf(r, frameRate, seconds);
+        const MeanStay end = meanStayOf(r, frameRate, std::numeric_limits<double>::infinity());
+        length = double((r.signal.size() - 1) * signalPeriod) / frameRate;
+        if (!now.measured()) {
+            ++c.unchanged;
+            continue;
+        }
+        c.values.push_back(now.seconds());
+        c.errors.push_back(now.standardError());
+        c.ownLongRun.push_back(end.seconds());
+    }
+    const double shared = std::min(1.0, seconds / length);
+    c.expectedOwnShare = shared < 1 ? std::erf(1 / std::sqrt(2 * (1 - shared))) : 1.0;
+    return c;
+}
+
+std::vector<double> stayWatchTimes(double runSeconds)
+{
+    std::vector<double> times;
+    for (const double seconds : {60.0, 300.0})
+        if (5 * seconds <= runSeconds)
+            times.push_back(seconds);
+    if (times.empty())
+        times.push_back(runSeconds);
+    return times;
 }
 
 void reportTelegraphEnsemble(const EnsembleOptions& o, const TelegraphEnsemble& e, double nu)
@@ -70,6 +110,23 @@ void reportTelegraphEnsemble(const EnsembleOptions& o, const TelegraphEnsemble& 
             " /s, complete dwells only)");
     row("changes of side per second watched (" + fixed(e.changes.changes, 0) + " changes)",
         withError(e.changes.rate(), e.changes.standardError(), 4) + " /s");
+    for (const StayCoverage& c : e.stays) {
+        if (c.values.empty() || e.changes.rate() <= 0)
+            continue;
+        const std::string at = "mean stay at " + fixed(c.seconds, 0) + " s";
+        row(at + " (" + std::to_string(c.unchanged) + " runs without a change)",
+            meanSd(meanAndSpread(c.values), 2) + " s, standard error " +
+                meanSd(meanAndSpread(c.errors), 2) + " s");
+        // The long-run mean stay of all runs: their time watched over their changes.
+        const double pooled = 1 / e.changes.rate();
+        const std::string ideal =
+            ", Poisson changes " + fixed(idealStayCoverage(c.seconds / pooled), 3);
+        row("  runs whose ±1 standard error covers their own at the end",
+            coverageText(coverageOf(c.values, c.errors, c.ownLongRun)) + ideal +
+                ", sharing the start " + fixed(c.expectedOwnShare, 3));
+        row("  ... covers the pooled long-run " + fixed(pooled, 3) + " s",
+            coverageText(coverageOf(c.values, c.errors, pooled)) + ideal);
+    }
     row("kinetic theory 1/nu (relaxed speeds)",
         fixed(1 / nu, 2) + " s (rate " + fixed(nu, 4) + " /s)");
 

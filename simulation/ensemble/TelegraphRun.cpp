@@ -52,3 +52,15 @@ SideChanges sideChanges(const std::vector<TelegraphRunResult>& runs, std::size_t
     }
     return total;
 }
+
+MeanStay meanStayOf(const TelegraphRunResult& run, std::size_t frameRate, double seconds)
+{
+    MeanStay stay;
+    for (std::size_t i = 0; i < run.signal.size(); ++i) {
+        const double time = double(i * signalPeriod) / double(frameRate);
+        if (time > seconds)
+            break;
+        stay.record(time, run.signal[i]);
+    }
+    return stay;
+}

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "GasRun.h"
+#include "MeanStay.h"
 #include "TelegraphSide.h"
 
 #include <cmath>
@@ -35,3 +36,7 @@ struct SideChanges {
 };
 SideChanges sideChanges(const std::vector<TelegraphRunResult>& runs, std::size_t frameRate);
 
+
+// The mean stay the window shows at `seconds` into the run (at its end where
+// the run is shorter), from its signal.
+MeanStay meanStayOf(const TelegraphRunResult& run, std::size_t frameRate, double seconds);

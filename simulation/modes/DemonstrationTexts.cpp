@@ -12,13 +12,17 @@ const DemonstrationTexts russian{Language::Russian, {"Назад", "Пауза"}
                                  "демонстрация идёт и без графика.",
                                  "Время свободного пробега, секунд: ", " по теории",
                                  " в программе",
-                                 "Мало частиц, чтобы проверить\nзакон Максвелла: нужно от "};
+                                 "Мало частиц, чтобы проверить\nзакон Максвелла: нужно от ",
+                                 "Среднее время в половине: ", ", по теории 1/ν\u00a0=\u00a0",
+                                 "\u00a0с"};
 const DemonstrationTexts english{Language::English, {"Back", "Pause"},
                                  "The plot needs the gnuplot program.\n"
                                  "Install it (www.gnuplot.info);\n"
                                  "the demonstration runs on without it.",
                                  "Mean free time, s: ", " by theory", " in the program",
-                                 "Too few discs to test\nMaxwell's law: need "};
+                                 "Too few discs to test\nMaxwell's law: need ",
+                                 "Mean stay in a half: ", ", by theory 1/ν\u00a0=\u00a0",
+                                 "\u00a0s"};
 
 const char* inLanguage(const Texts& texts, Language language)
 {

@@ -30,6 +30,12 @@ struct DemonstrationTexts {
     // In place of the speed demonstration's agreement caption when it has
     // too few discs for the test, before the least count.
     std::string tooFewDiscs;
+    // The telegraph's mean stay in a half: what comes before the measured
+    // one, before the theory's, and after each (non-breaking spaces keep
+    // "1/ν = 5.3 с" on one line).
+    std::string meanStay;
+    std::string stayByTheory;
+    std::string shortSeconds;
 };
 
 const DemonstrationTexts& demonstrationTexts(Language language);

@@ -53,13 +53,13 @@ private:
     DemonstrationWindow window;
     sf::Text deviationCaption;
     sf::Text deviationTime;
-    sf::Text fittedConstant;  // under the deviation time, once fitted
+    sf::Text fittedConstant;  // on its own line under the caption, once fitted
     VesselOverlays overlays;
 
     // Its statistics file, named in the demonstration table.
     const std::string statisticsPath = demonstration(Mode::number).statisticsPath;
 
-    std::string constantText(float value) const;
+    std::string constantText(float value, float error) const;
     void frameWork(StatisticsFile& statistics);
     // Whether the window shows the fitted constant, its curve and the time:
     // enough discs (LeastCount.h), of which some passed before the fit.

@@ -12,6 +12,7 @@
 #include "StatisticsTick.h"
 #include "WindowText.h"
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 
@@ -48,10 +49,18 @@ GasAnimation<Mode>::GasAnimation(const MonitorArea& monitor, std::size_t frameRa
               window.layout.deviationTimeCharacterSize, window.font);
     window.placeResult(deviationTime, deviationCaption, window.layout.deviationCaption.y,
                        deviationTimeText(widestDeviationTime, language));
-    setUpText(fittedConstant, "", {}, window.layout.deviationCaptionCharacterSize, window.font);
-    window.placeResult(fittedConstant, deviationCaption, lineBelow(deviationTime),
-                       constantText(Mode::widestConstant));
+    // The fitted constant is a result of its own: a paragraph under the
+    // caption and the time, from the caption's left edge, broken within the
+    // panel's width as its widest text needs.
+    setUpText(fittedConstant, "",
+              {window.layout.deviationCaption.x,
+               std::max(lineBelow(deviationCaption), lineBelow(deviationTime)) +
+                   paragraphGap(deviationCaption)},
+              window.layout.deviationCaptionCharacterSize, window.font);
+    const std::string widest = constantText(Mode::widestConstant, Mode::widestError);
+    wrapLeftOf(fittedConstant, window.panelRight(), widest, widest);
     window.keepButtonsBelow(lineBelow(fittedConstant));
+    fittedConstant.setString("");
 
     window.resetPlotPicture();
     StatisticsFile(statisticsPath).empty();
@@ -99,7 +108,9 @@ void GasAnimation<Mode>::showResults(bool deviationWasShown)
     if (counting.deviationShown && !deviationWasShown)
         deviationTime.setString(fromUtf8(counting.deviationTime));
     if (fittedConstant.getString().isEmpty() && counting.fittedCoefficient != notFitted)
-        fittedConstant.setString(fromUtf8(constantText(counting.fittedCoefficient)));
+        wrapLeftOf(fittedConstant, window.panelRight(),
+                   constantText(counting.fittedCoefficient, counting.fittedError),
+                   constantText(Mode::widestConstant, Mode::widestError));
 }
 
 template <class Mode>
@@ -110,9 +121,10 @@ void GasAnimation<Mode>::drawFrame(sf::RenderWindow& target)
 }
 
 template <class Mode>
-std::string GasAnimation<Mode>::constantText(float value) const
+std::string GasAnimation<Mode>::constantText(float value, float error) const
 {
-    return fittedConstantText(value, Mode::constantSymbol, Mode::constantUnit, counting.language);
+    return fittedConstantText(value, error, Mode::constantSymbol, Mode::constantUnit,
+                              counting.language);
 }
 
 template <class Mode>

@@ -23,6 +23,8 @@
 //       the value a counting tick records, from the small volume's count;
 //   float fit(const TickValues&)
 //       the coefficient of the theoretical curve, fitted once;
+//   float standardError(const TickValues&)
+//       its standard error, from the same tick;
 //   bool deviates(float coefficient, const TickValues&, std::ostream&)
 //       whether the count has left the curve (it may report on the stream);
 //   std::string script(const PlotPicture&, const std::string& statisticsPath,
@@ -65,6 +67,14 @@ struct hasFit<Mode, std::enable_if_t<std::is_same_v<
     : std::true_type {};
 
 template <class Mode, class = void>
+struct hasStandardError : std::false_type {};
+template <class Mode>
+struct hasStandardError<
+    Mode, std::enable_if_t<std::is_same_v<
+              decltype(Mode::standardError(std::declval<const TickValues&>())), float>>>
+    : std::true_type {};
+
+template <class Mode, class = void>
 struct hasDeviates : std::false_type {};
 template <class Mode>
 struct hasDeviates<Mode, std::enable_if_t<std::is_same_v<
@@ -97,6 +107,8 @@ constexpr bool check()
                   "a mode policy needs static std::uint64_t counted(std::uint64_t, std::size_t)");
     static_assert(hasFit<Mode>::value,
                   "a mode policy needs static float fit(const TickValues&)");
+    static_assert(hasStandardError<Mode>::value,
+                  "a mode policy needs static float standardError(const TickValues&)");
     static_assert(hasDeviates<Mode>::value,
                   "a mode policy needs static bool deviates(float, const TickValues&, "
                   "std::ostream&)");

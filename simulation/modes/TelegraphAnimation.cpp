@@ -1,11 +1,16 @@
 #include "TelegraphAnimation.h"
 
+#include "MeasuredValue.h"
 #include "PlotImage.h"
 #include "PlotScript.h"
 #include "TelegraphNotes.h"
 #include "TelegraphSide.h"
 #include "TelegraphStep.h"
+#include "TelegraphTheory.h"
 #include "WindowText.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -22,7 +27,30 @@ void drawTintedHalf(sf::RenderWindow& window, sf::RectangleShape& half, sf::Colo
     window.draw(half);
 }
 
+// The widest mean stay, error and theory the window makes room for.
+constexpr double widestStay = 999.99;
+constexpr double widestStayError = 0.19;
+constexpr double widestTheoryStay = 999.0;
+// In place of the mean stay before the first change of side.
+constexpr const char* notYetMeasured = "—";
+
 }  // namespace
+
+std::string meanStayText(double seconds, double error, double theory, Language language)
+{
+    const DemonstrationTexts& texts = demonstrationTexts(language);
+    std::string text = texts.meanStay + (std::isfinite(seconds)
+                                             ? measuredValueText(seconds, error) + texts.shortSeconds
+                                             : std::string(notYetMeasured));
+    if (std::isfinite(theory))
+        text += texts.stayByTheory + measuredValueText(theory, 0) + texts.shortSeconds;
+    return text;
+}
+
+std::string widestMeanStayText(Language language)
+{
+    return meanStayText(widestStay, widestStayError, widestTheoryStay, language);
+}
 
 sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight)
 {
@@ -47,7 +75,10 @@ TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t f
       particles(otherStart(box, particleRadius, speed, otherParticleColor, engine)),
       window(monitor, demonstrationNumber, language,
              telegraphPlotAreaPosition(box, static_cast<float>(monitor.height)),
-             telegraphLabelOffsets)
+             telegraphLabelOffsets),
+      language(language),
+      theoryStay(1.0 / (telegraphSwitchingRate(box, particleRadius, speed) *
+                        static_cast<double>(frameRate)))
 {
     const WindowLayout& layout = window.layout;
     const std::string sides = telegraphSidesNote(language);
@@ -59,7 +90,13 @@ TelegraphAnimation::TelegraphAnimation(const MonitorArea& monitor, std::size_t f
     setUpText(passageNote, "", {layout.deviationCaption.x, lineBelow(sidesNote)},
               layout.deviationCaptionCharacterSize, window.font);
     wrapLeftOf(passageNote, window.panelRight(), passage, passage);
-    window.keepButtonsBelow(lineBelow(passage.empty() ? sidesNote : passageNote));
+    setUpText(stayLine, "",
+              {layout.deviationCaption.x, lineBelow(passage.empty() ? sidesNote : passageNote)},
+              layout.deviationCaptionCharacterSize, window.font);
+    const std::string widest = widestMeanStayText(language);
+    wrapLeftOf(stayLine, window.panelRight(), widest, widest);
+    window.keepButtonsBelow(lineBelow(stayLine));
+    showStay();
 
     window.resetPlotPicture();
     // Emptied before the refresher's first pass, so that no plot of this run
@@ -84,10 +121,20 @@ void TelegraphAnimation::frameWork(StatisticsFile& signal, int& lastSide)
         std::lock_guard<std::mutex> lock(run.plotMutex);
         lastSide = signal.appendSignal(run.time(), trackedParticle.centre().x, box.centreLine,
                                        lastSide);
+        stay.record(run.time(), lastSide);
+        showStay();
     }
     if (frame % signalPeriod == bindingPhase)
         window.bindPlot(run);
     stepTelegraph(trackedParticle, particles, box);
+}
+
+void TelegraphAnimation::showStay()
+{
+    const double seconds = stay.measured() ? stay.seconds() : NAN;
+    const double error = stay.measured() ? stay.standardError() : NAN;
+    wrapLeftOf(stayLine, window.panelRight(), meanStayText(seconds, error, theoryStay, language),
+               widestMeanStayText(language));
 }
 
 void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
@@ -101,6 +148,7 @@ void TelegraphAnimation::drawFrame(sf::RenderWindow& target)
     window.drawPlot(target, run);
     target.draw(sidesNote);
     target.draw(passageNote);
+    target.draw(stayLine);
     window.drawControlsAndShow(target);
 }
 

@@ -3,6 +3,7 @@
 #include "DemonstrationTable.h"
 #include "DemonstrationTexts.h"
 #include "DemonstrationWindow.h"
+#include "MeanStay.h"
 #include "Particle.h"
 #include "PrimaryMonitor.h"
 #include "RunControl.h"
@@ -53,6 +54,14 @@ public:
     sf::Text passageNote;
 
 private:
+    // The mean stay in a half measured from the signal so far, shown under
+    // the panel beside the theory's 1/nu (a dash until the particle has
+    // changed sides).
+    const Language language;
+    MeanStay stay;
+    const double theoryStay;  // seconds
+    sf::Text stayLine;
+
     // Every random choice of the start comes from `engine`, which lives only
     // for the construction.
     TelegraphAnimation(const MonitorArea& monitor, std::size_t frameRate, float particleRadius,
@@ -60,9 +69,19 @@ private:
                        std::mt19937&& engine);
 
     void frameWork(StatisticsFile& signal, int& lastSide);
+    void showStay();
     void drawFrame(sf::RenderWindow& target);
 };
 
 // Where the plot area stands beside the box: eight wall thicknesses right
 // of the right wall's left edge, a tenth of the height down.
 sf::Vector2f telegraphPlotAreaPosition(const TelegraphBox& box, float screenHeight);
+
+// "Среднее время в половине: 6.1 ± 1.9 с, по теории 1/ν = 5.3 с": the
+// measured mean stay with its standard error (a dash for a `seconds` that
+// is no number: no change of side yet), and the theory's where it is a
+// finite time.
+std::string meanStayText(double seconds, double error, double theory, Language language);
+
+// The widest such line the window makes room for.
+std::string widestMeanStayText(Language language);

@@ -14,9 +14,21 @@ namespace {
 // The room between the caption and the result, in the caption's character size.
 const float columnGapShare = 0.5f;
 
+// The text as drawn: a non-breaking space (U+00A0), which keeps its words
+// on one line, is drawn as a space (the font may have no glyph for it).
+sf::String drawn(const std::string& utf8)
+{
+    std::string text = utf8;
+    const std::string nonBreaking = "\xC2\xA0";
+    for (std::size_t at = text.find(nonBreaking); at != std::string::npos;
+         at = text.find(nonBreaking, at))
+        text.replace(at, nonBreaking.size(), " ");
+    return fromUtf8(text);
+}
+
 float widthOf(sf::Text text, const std::string& utf8)
 {
-    text.setString(fromUtf8(utf8));
+    text.setString(drawn(utf8));
     const sf::FloatRect bounds = text.getLocalBounds();
     return bounds.left + bounds.width;
 }
@@ -107,7 +119,7 @@ void wrapLeftOf(sf::Text& text, float rightEdge, const std::string& utf8,
     const std::vector<bool> breaks = breaksAfter(text, rightEdge, sameWords ? widestWords : words);
     const std::string lines = joined(sameWords ? widestWords : words, breaks);
     fitLeftOf(text, rightEdge, lines);
-    text.setString(fromUtf8(joined(words, breaks)));
+    text.setString(drawn(joined(words, breaks)));
 }
 
 float lineBelow(const sf::Text& text)
@@ -115,4 +127,9 @@ float lineBelow(const sf::Text& text)
     const sf::String s = text.getString();
     const auto lines = 1 + std::count(s.begin(), s.end(), static_cast<sf::Uint32>('\n'));
     return text.getPosition().y + static_cast<float>(lines) * lineSpacing(text);
+}
+
+float paragraphGap(const sf::Text& text)
+{
+    return 0.5f * static_cast<float>(text.getCharacterSize());
 }

@@ -31,9 +31,14 @@ void fitLeftOf(sf::Text& text, float rightEdge, const std::string& widest);
 // breaks are those that `widest` (the widest text of the same words that
 // `text` is expected to show) needs, after the same words, so that the lines
 // do not jump as the numbers in them change; a word too wide for a line of
-// its own makes the text smaller, as fitLeftOf.
+// its own makes the text smaller, as fitLeftOf. Words joined by a
+// non-breaking space (U+00A0) stay on one line; it is drawn as a space.
 void wrapLeftOf(sf::Text& text, float rightEdge, const std::string& utf8,
                 const std::string& widest);
 
 // The top of the line under `text`'s last line, in `text`'s line spacing.
 float lineBelow(const sf::Text& text);
+
+// The room above a result that stands apart from the lines over it, as a
+// paragraph of its own: half a line of `text`'s character size.
+float paragraphGap(const sf::Text& text);

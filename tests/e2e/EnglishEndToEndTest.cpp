@@ -7,6 +7,7 @@
 
 #include "CountingTick.h"
 #include "DemonstrationTexts.h"
+#include "TelegraphAnimation.h"
 
 #include <SFML/Window/VideoMode.hpp>
 #include <gtest/gtest.h>
@@ -75,7 +76,8 @@ sf::IntRect inkIn(const sf::Image& shot, const sf::FloatRect& area)
 // reach to the right edge of its place; nor are the fitted constant's.
 bool isResult(const PlacedText& text)
 {
-    return text.name == deviationTimeName || text.name == fittedConstantName;
+    return text.name == deviationTimeName || text.name == fittedConstantName ||
+           text.name == meanStayName;
 }
 
 sf::FloatRect inkArea(const PlacedText& text)
@@ -107,7 +109,10 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
     const std::vector<PlacedText> placed = placedTexts(
         layout, texts, en.buttons, deviationTimeText(widestDeviationTime, Language::English), font,
         screen, "", widestFittedConstant(std::stoi(run.arguments[0]), Language::English),
-        notesUnderPanel(std::stoi(run.arguments[0]), Language::English));
+        notesUnderPanel(std::stoi(run.arguments[0]), Language::English),
+        std::stoi(run.arguments[0]) == TelegraphAnimation::demonstrationNumber
+            ? widestMeanStayText(Language::English)
+            : "");
     for (const PlacedText& text : placed)
         EXPECT_TRUE(inside(text.bounds, text.place))
             << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);
@@ -125,7 +130,7 @@ TEST_P(EnglishEndToEnd, EveryTextIsEnglishAndInsideItsPanelOrButton)
     // not yet drawn is black, which would pass for ink everywhere) and every
     // text is drawn (the deviation time, once found).
     const auto shown = [&](const PlacedText& text) {
-        return !isResult(text) || run.waitForDeviation;
+        return !isResult(text) || run.waitForDeviation || text.name == meanStayName;
     };
     const std::optional<sf::Image> allDrawn = waitForScreen(
         runtime / "english.png",

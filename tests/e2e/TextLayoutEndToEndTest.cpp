@@ -851,6 +851,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, NoGnuplotNote, testing::Values("ru", "en"),
 const std::vector<Row> quickRows = {
     {"ru", 1, {"1", "20", "3", "5", "0.188889", "0.1"}, 1},
     {"en", 1, {"1", "20", "3", "5", "0.188889", "0.1"}, 1},
+    // The telegraph's mean stay stands from the first frame (a dash until the
+    // disc changes sides); its numbers change in place.
     {"ru", 2, {"2", "25", "20", "0.4"}, 0, "", false, false, {"+1: левая половина"}},
     {"en", 2, {"2", "25", "20", "0.4"}, 0, "", false, false, {"+1: left half"}},
     {"ru", 3, {"3", "50", "3", "5", "0.1", "0.05"}, 2},

@@ -132,6 +132,49 @@ TEST(CountingTickFit, ArrivalFitsAtFrame160FromThisCount)
     EXPECT_FLOAT_EQ(ticks.state.fittedCoefficient, 30.0f);
 }
 
+// The fit's standard error is the binomial one of the count the fit used:
+// the decay's the count of the tick before, the arrivals' this tick's.
+TEST(CountingTickFit, TheErrorIsTheBinomialOneOfTheCountTheFitUsed)
+{
+    const double t = 160.0 / 30.0;
+    Ticks<DecayMode> decay(1000);
+    decay.run(firstEightTicks);  // the last of them: 930 left at frame 140
+    decay.run({900});
+    EXPECT_NEAR(decay.state.fittedError, std::sqrt(70.0 / (1000.0 * 930.0)) / t, 1e-7);
+
+    Ticks<ArrivalMode> arrival(1000);
+    arrival.run(firstEightTicks);
+    arrival.run({840});  // 160 of 1000 arrived
+    EXPECT_NEAR(arrival.state.fittedError, std::sqrt(160.0 * 840.0 / 1000.0) / t, 1e-5);
+
+    Ticks<ArrivalMode> none(1000);
+    none.run({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    EXPECT_EQ(none.state.fittedError, 0.0f) << "nothing arrived: no scatter to speak of";
+}
+
+// What the window writes: the words, the value to the error's decimal
+// place, the unit; the value alone where the error is no positive number.
+TEST(CountingTickFit, TheConstantIsWrittenWithItsErrorAndItsOwnWords)
+{
+    const auto decay = [](float value, float error, Language language) {
+        return fittedConstantText(value, error, DecayMode::constantSymbol, DecayMode::constantUnit,
+                                  language);
+    };
+    EXPECT_EQ(decay(0.04712f, 0.00304f, Language::Russian),
+              "Постоянная распада: λ\u00a0=\u00a00.047\u00a0±\u00a00.003\u00a01/с")
+        << "one unbreakable group after the words";
+    EXPECT_EQ(decay(0.04712f, 0.00304f, Language::English),
+              "Decay constant: λ\u00a0=\u00a00.047\u00a0±\u00a00.003\u00a01/s");
+    EXPECT_EQ(decay(0.0f, 0.0f, Language::Russian), "Постоянная распада: λ\u00a0=\u00a00\u00a01/с");
+    EXPECT_EQ(decay(std::numeric_limits<float>::infinity(), 0.0f, Language::Russian), "");
+    EXPECT_EQ(fittedConstantText(7.54f, 1.166f, ArrivalMode::constantSymbol,
+                                 ArrivalMode::constantUnit, Language::Russian),
+              "Скорость прихода: k\u00a0=\u00a07.5\u00a0±\u00a01.2\u00a0частиц/с");
+    EXPECT_EQ(fittedConstantText(7.54f, 1.166f, ArrivalMode::constantSymbol,
+                                 ArrivalMode::constantUnit, Language::English),
+              "Arrival rate: k\u00a0=\u00a07.5\u00a0±\u00a01.2\u00a0particles/s");
+}
+
 TEST(CountingTickDeviation, ArrivalThresholdIsStrictAndTheTextIsSetOnce)
 {
     Ticks<ArrivalMode> ticks(1000);  // N / 50 = 20

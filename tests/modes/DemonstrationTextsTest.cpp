@@ -3,6 +3,7 @@
 #include "DemonstrationTexts.h"
 #include "FluctuationAnimation.h"
 #include "PlacedTexts.h"
+#include "TelegraphAnimation.h"
 #include "ResultLines.h"
 #include "SpeedAnimation.h"
 
@@ -264,7 +265,10 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPanelOrButton)
     for (const PlacedText& text :
          placedTexts(layoutOfRun(c.arguments(), screen), texts, en.buttons,
                      deviationTimeText(longestDeviationTime, Language::English), font, screen,
-                     meanFreeTime, widestFittedConstant(c.mode, Language::English))) {
+                     meanFreeTime, widestFittedConstant(c.mode, Language::English),
+                     c.mode == TelegraphAnimation::demonstrationNumber
+                         ? widestMeanStayText(Language::English)
+                         : "")) {
         EXPECT_GT(text.bounds.width, 0.0f) << text.name << " is drawn";
         EXPECT_TRUE(inside(text.bounds, text.place))
             << text.name << " " << describe(text.bounds) << " overruns " << describe(text.place);

@@ -14,6 +14,7 @@ struct WholePolicy {
     static float initialLastCount(std::size_t) { return 0; }
     static std::uint64_t counted(std::uint64_t n, std::size_t) { return n; }
     static float fit(const TickValues&) { return 0; }
+    static float standardError(const TickValues&) { return 0; }
     static bool deviates(float, const TickValues&, std::ostream&) { return false; }
     static std::string script(const PlotPicture&, const std::string&, std::size_t, float,
                               std::uint64_t, std::size_t, float)
@@ -44,6 +45,7 @@ static_assert(!modePolicy::hasNumber<Empty>::value);
 static_assert(!modePolicy::hasInitialLastCount<Empty>::value);
 static_assert(!modePolicy::hasCounted<Empty>::value);
 static_assert(!modePolicy::hasFit<Empty>::value);
+static_assert(!modePolicy::hasStandardError<Empty>::value);
 static_assert(!modePolicy::hasDeviates<Empty>::value);
 static_assert(!modePolicy::hasScript<Empty>::value);
 

@@ -15,6 +15,7 @@
 #include "Vessel.h"
 #include "WindowText.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -77,7 +78,8 @@ using WidestConstant = std::string (*)(Language);
 template <class Mode>
 std::string widestConstantOf(Language language)
 {
-    return fittedConstantText(Mode::widestConstant, Mode::constantSymbol, Mode::constantUnit,
+    return fittedConstantText(Mode::widestConstant, Mode::widestError, Mode::constantSymbol,
+                              Mode::constantUnit,
                               language);
 }
 
@@ -148,7 +150,8 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
                                     const ButtonTexts& buttons, const std::string& deviationTime,
                                     const sf::Font& font, sf::Vector2u screen,
                                     const std::string& meanFreeTime,
-                                    const std::string& fittedConstant, const std::string& notes)
+                                    const std::string& fittedConstant, const std::string& notes,
+                                    const std::string& meanStay)
 {
     const PlotView plot(layout, texts.plot, font);
     Controls controls(layout, buttons, font);
@@ -169,19 +172,30 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
     const sf::FloatRect underPanel(outlined.left, below, outlined.width,
                                    static_cast<float>(screen.y) - below);
     if (texts.deviationCaption.empty()) {
-        sf::Text note;
+        sf::Text note, stay;
+        float lowest = layout.deviationCaption.y;
         if (!notes.empty()) {
             setUpText(note, "", layout.deviationCaption, layout.deviationCaptionCharacterSize,
                       font);
             wrapLeftOf(note, outlined.left + outlined.width, notes, notes);
-            controls.keepBelow(lineBelow(note) + resultsGapPixels, static_cast<float>(screen.y));
+            lowest = lineBelow(note);
         }
+        if (!meanStay.empty()) {
+            setUpText(stay, "", {layout.deviationCaption.x, lowest},
+                      layout.deviationCaptionCharacterSize, font);
+            wrapLeftOf(stay, outlined.left + outlined.width, meanStay, meanStay);
+            lowest = lineBelow(stay);
+        }
+        if (!notes.empty() || !meanStay.empty())
+            controls.keepBelow(lowest + resultsGapPixels, static_cast<float>(screen.y));
         for (const PlacedText& b : buttonTexts())
             placed.push_back(b);
+        const std::vector<sf::FloatRect> buttons{controls.backButton.getGlobalBounds(),
+                                                 controls.pauseButton.getGlobalBounds()};
         if (!notes.empty())
-            placed.push_back({"notes", note.getGlobalBounds(), underPanel,
-                              {controls.backButton.getGlobalBounds(),
-                               controls.pauseButton.getGlobalBounds()}});
+            placed.push_back({"notes", note.getGlobalBounds(), underPanel, buttons});
+        if (!meanStay.empty())
+            placed.push_back({meanStayName, stay.getGlobalBounds(), underPanel, buttons});
         return placed;
     }
 
@@ -193,8 +207,11 @@ std::vector<PlacedText> placedTexts(const WindowLayout& layout, const ModeTexts&
     placeBesideCaption(time, caption, layout.deviationCaption.y, panelRight, deviationTime);
     float lowest = lineBelow(time);
     if (!fittedConstant.empty()) {
-        setUpText(constant, fittedConstant, {}, layout.deviationCaptionCharacterSize, font);
-        placeBesideCaption(constant, caption, lineBelow(time), panelRight, fittedConstant);
+        setUpText(constant, "",
+                  {layout.deviationCaption.x,
+                   std::max(lineBelow(caption), lineBelow(time)) + paragraphGap(caption)},
+                  layout.deviationCaptionCharacterSize, font);
+        wrapLeftOf(constant, panelRight, fittedConstant, fittedConstant);
         lowest = lineBelow(constant);
     }
     if (!meanFreeTime.empty()) {
