@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollisionTheory.h"
+#include "CountSeries.h"
 #include "DecayTheory.h"
 #include "DemonstrationTable.h"
 #include "Effusion.h"
@@ -12,6 +13,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +23,12 @@
 
 // The fluctuation demonstration ("Флуктуации числа частиц"): the discs are
 // spread over both volumes, and the count in the small volume, recorded at
-// every counting tick, fluctuates around N p. What it is held to: the
-// binomial law of independent discs, its variance narrowed by the
+// every counting tick once the gas has settled, fluctuates around N p. What
+// it is held to: the binomial law of independent discs, narrowed by the
 // compressibility of hard discs that exclude one another as the frame step's
-// discs do, and the decay theory's relaxation time of the two volumes'
-// exchange. Derivations: docs/physics.md, "Number fluctuations".
+// discs do, within the range of gases where long runs confirm it. The decay
+// theory's relaxation time of the two volumes' exchange sets how far back
+// the estimates look. Derivations: docs/physics.md, "Number fluctuations".
 namespace fluctuation {
 
 inline constexpr int number = demonstrationOf(RunKind::Fluctuation).number;  // in the table
@@ -123,6 +126,63 @@ inline Theory theory(const Vessel& vessel, std::size_t particleCount, double rad
     return t;
 }
 
+// The counts the window and the runner judge begin this long after the start:
+// the spread start's gas has not settled before (docs/physics.md, "Settled
+// counts", measures how far the small volume's mean count stands off).
+inline constexpr double settledSeconds = 20;
+
+inline bool isSettled(std::uint64_t frame, std::size_t frameRate)
+{
+    return double(frame) >= settledSeconds * double(frameRate);
+}
+
+// The lags a run's estimate sums over: windowFactor times the dilute
+// relaxation time (1 - p) / lambda of the exchange, which long runs find at
+// least as long as the count's integrated time wherever the law holds (the
+// crowding only shortens it; docs/physics.md). The long runs' own estimate
+// sums `truthWindowScale` times as far, to catch the slow tail of the
+// count's autocorrelation.
+inline constexpr double truthWindowScale = 3;
+inline std::size_t countWindow(const Theory& t, double tickSeconds, double scale = 1)
+{
+    const double diluteRelaxation = (1 - t.share) / t.escapeRate;
+    return countseries::windowFor(scale * diluteRelaxation / tickSeconds);
+}
+
+// Whether the law of the count (its mean N p, its variance N p (1 - p) S)
+// holds for a gas, as long runs of the runner find it over the launcher's
+// range (docs/physics.md, "The law's reach"), and why not where it does not.
+enum class LawReach {
+    Holds,
+    TooFewDiscs,  // too few discs for the small volume to hold a count that varies
+    TooThin,      // too few collisions to break the walls' closed orbits
+    TooCrowded,   // crowded beyond what the narrowing by S is confirmed for
+};
+// The limits of the reach, from those runs (docs/fluctuations.md): with 30
+// discs of radius 2 the small volume holds 17 % more than N p, with 10 half
+// as much again, while 100 and 200 hold it within 1 %; 1000 discs of radius
+// 7 (eta_s 0.176) keep the law within its band, those of radius 10 hold 16 %
+// more than N p with half as much variance again as the law's.
+inline constexpr double leastMeanCount = 1;         // N p
+inline constexpr double leastDiscCount = 100;       // N, as few discs seldom meet
+inline constexpr double mostSteppedPacking = 0.18;  // eta as the frame step excludes
+
+inline LawReach lawReach(const Theory& t, std::size_t particleCount)
+{
+    if (double(particleCount) * t.share < leastMeanCount)
+        return LawReach::TooFewDiscs;
+    if (double(particleCount) < leastDiscCount)
+        return LawReach::TooThin;
+    if (!(t.steppedPacking <= mostSteppedPacking))
+        return LawReach::TooCrowded;
+    return LawReach::Holds;
+}
+
+// Whether long runs confirm the theory's correlation time (1 - p) S / lambda
+// over the launcher's range within its band (docs/physics.md, "Correlation
+// time"): they do not, so the window shows the measured time alone.
+inline constexpr bool correlationTimeConfirmed = false;
+
 // The binomial law B(N, p) at `k`.
 inline double binomialProbability(std::size_t particleCount, double p, std::size_t k)
 {
@@ -144,61 +204,52 @@ inline std::vector<double> binomialLaw(std::size_t particleCount, double p)
     return law;
 }
 
-// The counts of one run or of several, each a series of counts at ticks
-// `tickSeconds` apart: their mean, their variance about it, and their
-// autocorrelation, all series pooled about the one mean.
-struct CountMoments {
-    double mean = 0;
-    double variance = 0;
-    std::vector<double> autocorrelation;  // rho at lags 0, 1, ... ticks
-};
-
-inline CountMoments countMoments(const std::vector<std::vector<std::uint64_t>>& series,
-                                 std::size_t maxLag)
+// The law of the count: B(N, p) narrowed by the crowding, P(k) in proportion
+// to B(N, p, k)^(1/S) exp(mu k). Its logarithm is the binomial's, a free
+// energy, divided by S, so that its variance is N p (1 - p) S where the count
+// is near normal; mu, a shift of the chemical potential, holds its mean at
+// N p, which the narrowing would otherwise pull towards the most likely
+// count. Where S is 1 it is B(N, p) itself.
+inline std::vector<double> countLaw(std::size_t particleCount, double p, double compressibility)
 {
-    CountMoments m;
-    double sum = 0;
-    std::size_t n = 0;
-    for (const auto& s : series)
-        for (std::uint64_t c : s) {
-            sum += double(c);
-            ++n;
+    const std::vector<double> binomial = binomialLaw(particleCount, p);
+    if (compressibility == 1 || !(compressibility > 0))
+        return binomial;
+    const auto tilted = [&](double mu) {
+        std::vector<double> law;
+        double sum = 0, peak = -INFINITY;
+        for (std::size_t k = 0; k < binomial.size(); ++k)
+            peak = std::max(peak, std::log(binomial[k]) / compressibility + mu * double(k));
+        for (std::size_t k = 0; k < binomial.size(); ++k) {
+            law.push_back(std::exp(std::log(binomial[k]) / compressibility + mu * double(k) - peak));
+            sum += law.back();
         }
-    if (n < 2)
-        return m;
-    m.mean = sum / double(n);
-    std::vector<double> covariance(maxLag + 1, 0.0);
-    std::vector<std::size_t> pairs(maxLag + 1, 0);
-    for (const auto& s : series)
-        for (std::size_t i = 0; i < s.size(); ++i)
-            for (std::size_t k = 0; k <= maxLag && i + k < s.size(); ++k) {
-                covariance[k] += (double(s[i]) - m.mean) * (double(s[i + k]) - m.mean);
-                ++pairs[k];
-            }
-    m.variance = covariance[0] / double(n - 1);
-    for (std::size_t k = 0; k <= maxLag && pairs[k] > 0; ++k)
-        m.autocorrelation.push_back(covariance[0] > 0 ? (covariance[k] / double(pairs[k])) /
-                                                            (covariance[0] / double(n))
-                                                      : 0.0);
-    return m;
+        double mean = 0;
+        for (std::size_t k = 0; k < law.size(); ++k) {
+            law[k] /= sum;
+            mean += law[k] * double(k);
+        }
+        return std::make_pair(law, mean);
+    };
+    // The mean grows with mu: halve the bracket until it holds N p.
+    const double target = double(particleCount) * p;
+    double low = -20, high = 20;
+    for (int i = 0; i < 80; ++i) {
+        const double mid = (low + high) / 2;
+        (tilted(mid).second < target ? low : high) = mid;
+    }
+    return tilted((low + high) / 2).first;
 }
 
-// The time over which the autocorrelation falls to 1/e, its logarithm taken
-// as a straight line between the ticks around it (exact for an exponential);
-// NaN while it has not fallen so far.
-inline double correlationTime(const std::vector<double>& autocorrelation, double tickSeconds)
+// The standard deviation of the share of `counts` correlated counts that
+// fall on a value of probability `probability`, the counts' integrated
+// correlation time being `integratedTicks`: the counts are worth
+// counts / (2 tau) independent ones, and a value's indicator decorrelates no
+// slower than the count itself.
+inline double shareScatter(double probability, double counts, double integratedTicks)
 {
-    const double target = -1.0;  // log(1/e)
-    for (std::size_t k = 1; k < autocorrelation.size(); ++k) {
-        if (autocorrelation[k] > std::exp(target))
-            continue;
-        const double before = std::log(autocorrelation[k - 1]);
-        if (autocorrelation[k] <= 0)
-            return tickSeconds * (double(k - 1) + 1.0);
-        const double after = std::log(autocorrelation[k]);
-        return tickSeconds * (double(k - 1) + (before - target) / (before - after));
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+    const double independent = counts / std::max(1.0, 2 * integratedTicks);
+    return std::sqrt(probability * (1 - probability) / independent);
 }
 
 }  // namespace fluctuation

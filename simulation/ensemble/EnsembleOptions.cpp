@@ -25,7 +25,8 @@ std::string ensembleUsage()
     return usage +
            "  Defaults: 40 runs of 60 s, seeds from 1 (run k has seed K + k), one job per core,\n"
            "  a 1920x1080 screen, results in the current folder.\n"
-           "  --alone: the discs of modes 1 and 3 never meet one another.\n"
+           "  --alone: the discs of modes 1 and 3 never meet one another; past the first\n"
+           "  e-fold the walls keep some on closed paths (docs/physics.md, \"Closed orbits\").\n"
            "  --passage: measure the hole's passing width with LAUNCHES single discs per\n"
            "  velocity law instead (modes 1 and 3).\n"
            "  molsim-ensemble --demonstrations lists the demonstrations for scripts: one line\n"

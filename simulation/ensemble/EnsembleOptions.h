@@ -45,3 +45,11 @@ std::string ensembleUsage();
 // row, tab-separated: its number, statistics file, gnuplot script, and its
 // arguments at their defaults, separated by spaces.
 std::string demonstrationList();
+
+// What the runner says of runs whose discs never meet: the walls' faces send
+// some discs back along their own paths, and alone they circle on them in
+// one volume for ever, so that results past the first e-fold are the walls',
+// not the gas's.
+inline constexpr const char* aloneNote =
+    "discs alone keep to the walls' closed orbits: past the first e-fold the "
+    "count is the walls' (docs/physics.md, \"Closed orbits\")";

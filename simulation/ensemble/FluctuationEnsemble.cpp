@@ -12,19 +12,46 @@
 
 namespace {
 
-// The autocorrelation is followed up to this many ticks (a minute at the
-// counting ticks of 30 frames per second).
-constexpr std::size_t maxLag = 90;
+// The lessons whose shown values the runner checks, in seconds of a run.
+constexpr double lessonLengths[] = {60, 180, 600};
 
-struct Estimate {
-    double variance;
-    double correlationTime;
-};
-
-Estimate estimate(const std::vector<std::vector<std::uint64_t>>& series, double tickSeconds)
+double tickSeconds(std::size_t frameRate)
 {
-    const fluctuation::CountMoments m = fluctuation::countMoments(series, maxLag);
-    return {m.variance, fluctuation::correlationTime(m.autocorrelation, tickSeconds)};
+    return double(countingPeriod) / double(frameRate);
+}
+
+const char* lawReachName(fluctuation::LawReach reach)
+{
+    switch (reach) {
+    case fluctuation::LawReach::Holds:
+        return "the law holds";
+    case fluctuation::LawReach::TooFewDiscs:
+        return "too few discs for the law";
+    case fluctuation::LawReach::TooThin:
+        return "too thin for the law";
+    case fluctuation::LawReach::TooCrowded:
+        return "too crowded for the law";
+    }
+    return "";
+}
+
+// The jackknife's standard error of `value` over the runs, each left out once.
+template <class Value>
+double jackknifeError(const std::vector<countseries::Series>& runs, std::size_t lags, Value value)
+{
+    const std::size_t n = runs.size();
+    if (n < 2)
+        return NAN;
+    double sum = 0, squares = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<countseries::Series> others = runs;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        const double v = value(countseries::estimateSeries(others, lags));
+        sum += v;
+        squares += v * v;
+    }
+    const double mean = sum / double(n);
+    return std::sqrt(std::max(0.0, double(n - 1) / double(n) * (squares - double(n) * mean * mean)));
 }
 
 }  // namespace
@@ -49,71 +76,124 @@ std::vector<std::uint64_t> runFluctuation(const ParameterValues& p, ScreenSize s
     return counts;
 }
 
-FluctuationMeasurement measureFluctuations(const std::vector<std::vector<std::uint64_t>>& runs,
-                                           std::size_t frameRate)
+countseries::Series settledCounts(const countseries::Series& run, std::size_t frameRate,
+                                  double seconds)
 {
-    const double tickSeconds = double(countingPeriod) / double(frameRate);
-    const std::size_t skipped =
-        static_cast<std::size_t>(std::ceil(fluctuationSettledSeconds / tickSeconds));
-    std::vector<std::vector<std::uint64_t>> settled;
-    for (const auto& r : runs)
-        if (r.size() > skipped)
-            settled.emplace_back(r.begin() + static_cast<std::ptrdiff_t>(skipped), r.end());
-
-    FluctuationMeasurement m;
-    const fluctuation::CountMoments all = fluctuation::countMoments(settled, maxLag);
-    m.mean = all.mean;
-    m.variance = all.variance;
-    m.correlationTime = fluctuation::correlationTime(all.autocorrelation, tickSeconds);
-
-    // Jackknife over the runs: each left out once.
-    const std::size_t n = settled.size();
-    if (n < 2)
-        return m;
-    double sumV = 0, sumT = 0, sumV2 = 0, sumT2 = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::vector<std::vector<std::uint64_t>> others = settled;
-        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-        const Estimate e = estimate(others, tickSeconds);
-        sumV += e.variance;
-        sumV2 += e.variance * e.variance;
-        sumT += e.correlationTime;
-        sumT2 += e.correlationTime * e.correlationTime;
+    countseries::Series settled;
+    for (std::size_t tick = 0; tick < run.size(); ++tick) {
+        const std::uint64_t frame = tick * countingPeriod;
+        if (double(frame) > seconds * double(frameRate))
+            break;
+        if (fluctuation::isSettled(frame, frameRate))
+            settled.push_back(run[tick]);
     }
-    const double k = double(n - 1) / double(n);
-    const double meanV = sumV / double(n), meanT = sumT / double(n);
-    m.varianceError = std::sqrt(std::max(0.0, k * (sumV2 - double(n) * meanV * meanV)));
-    m.correlationTimeError = std::sqrt(std::max(0.0, k * (sumT2 - double(n) * meanT * meanT)));
+    return settled;
+}
+
+std::size_t longRunLags(const fluctuation::Theory& t, const std::vector<countseries::Series>& runs,
+                        std::size_t frameRate)
+{
+    const std::size_t wide = fluctuation::countWindow(t, tickSeconds(frameRate),
+                                                      fluctuation::truthWindowScale);
+    if (runs.empty())
+        return wide;
+    const double settled = double(settledCounts(runs.front(), frameRate, INFINITY).size());
+    return std::min(wide, static_cast<std::size_t>(countseries::mostWindowShare * settled));
+}
+
+FluctuationMeasurement measureFluctuations(const std::vector<countseries::Series>& runs,
+                                           std::size_t frameRate, std::size_t lags)
+{
+    std::vector<countseries::Series> settled;
+    for (const countseries::Series& r : runs)
+        settled.push_back(settledCounts(r, frameRate, INFINITY));
+    const double tick = tickSeconds(frameRate);
+    const countseries::SeriesEstimate all = countseries::estimateSeries(settled, lags);
+    FluctuationMeasurement m;
+    m.mean = all.mean;
+    m.meanError = jackknifeError(settled, lags, [](const auto& e) { return e.mean; });
+    m.variance = all.estimated() ? all.variance : NAN;
+    m.varianceError = jackknifeError(settled, lags, [](const auto& e) { return e.variance; });
+    m.correlationTime = all.estimated() ? all.integratedTime * tick : NAN;
+    m.correlationTimeError =
+        jackknifeError(settled, lags, [&](const auto& e) { return e.integratedTime * tick; });
     return m;
+}
+
+LessonCoverage lessonCoverage(const std::vector<countseries::Series>& runs,
+                              std::size_t frameRate, std::size_t lags, double seconds,
+                              const FluctuationMeasurement& truth)
+{
+    const double tick = tickSeconds(frameRate);
+    LessonCoverage c;
+    c.seconds = seconds;
+    c.runs = runs.size();
+    for (const countseries::Series& r : runs) {
+        const countseries::SeriesEstimate e =
+            countseries::estimateSeries(settledCounts(r, frameRate, seconds), lags);
+        if (!e.estimated())
+            continue;
+        ++c.shown;
+        const double time = e.integratedTime * tick, timeError = e.integratedTimeError * tick;
+        c.variance += e.variance / truth.variance;
+        c.correlationTime += time / truth.correlationTime;
+        c.varianceCovered += std::abs(e.variance - truth.variance) <= e.varianceError ? 1 : 0;
+        c.correlationTimeCovered += std::abs(time - truth.correlationTime) <= timeError ? 1 : 0;
+    }
+    const double shown = std::max<double>(1, double(c.shown));
+    c.variance /= shown;
+    c.correlationTime /= shown;
+    c.varianceCovered /= shown;
+    c.correlationTimeCovered /= shown;
+    return c;
 }
 
 int runFluctuationEnsemble(const EnsembleOptions& o, const ParameterValues& p)
 {
-    const std::vector<std::vector<std::uint64_t>> runs =
-        runsOf<std::vector<std::uint64_t>>(o, [&](std::uint32_t seed, std::uint64_t frames) {
+    const std::vector<countseries::Series> runs =
+        runsOf<countseries::Series>(o, [&](std::uint32_t seed, std::uint64_t frames) {
             return runFluctuation(p, o.screen, frameRate, frames, seed);
         });
-    const FluctuationMeasurement m = measureFluctuations(runs, frameRate);
     const Vessel vessel(o.screen.width, o.screen.height, p.smallVolumeFraction, p.holeFraction);
     const fluctuation::Theory t =
         fluctuation::theory(vessel, p.particleCount, p.particleRadius, p.speed, frameRate);
+    const double tick = tickSeconds(frameRate);
+    const std::size_t lessonLags = fluctuation::countWindow(t, tick);
+    const std::size_t truthLags = longRunLags(t, runs, frameRate);
+    const FluctuationMeasurement m = measureFluctuations(runs, frameRate, truthLags);
+    const double np = t.share * double(p.particleCount);
 
     header(o, "Number fluctuations");
+    row("counts judged", "after the first " + fixed(fluctuation::settledSeconds, 0) + " s");
     row("packing eta; S of hard discs (Henderson)",
         fixed(t.packing, 4) + "; " + fixed(fluctuation::hardDiscCompressibility(t.packing), 4));
     row("packing as the frame step excludes; its S",
         fixed(t.steppedPacking, 4) + "; " + fixed(t.compressibility, 4));
-    row("mean count in the small volume; N p", fixed(m.mean, 2) + "; " +
-                                                   fixed(t.share * double(p.particleCount), 2));
-    row("variance of the count, measured", withError(m.variance, m.varianceError, 2));
+    row("mean count in the small volume; N p",
+        withError(m.mean, m.meanError, 3) + "; " + fixed(np, 3));
+    row("variance of the count, measured", withError(m.variance, m.varianceError, 3));
     row("variance, binomial N p (1 - p); times S",
-        fixed(t.binomialVariance, 2) + "; " + fixed(t.variance, 2));
-    row("correlation time (1/e), measured",
-        std::isfinite(m.correlationTime)
-            ? withError(m.correlationTime, m.correlationTimeError, 3) + " s"
-            : "not reached");
+        fixed(t.binomialVariance, 3) + "; " + fixed(t.variance, 3));
+    row("the law's reach for this gas", lawReachName(fluctuation::lawReach(t, p.particleCount)));
+    row("correlation time (integrated), measured",
+        withError(m.correlationTime, m.correlationTimeError, 3) + " s");
     row("relaxation time of the exchange, (1 - p) S / lambda", fixed(t.correlationTime, 3) + " s");
-    row("relaxation time without S, (1 - p) / lambda",
-        fixed(t.correlationTime / t.compressibility, 3) + " s");
+    row("lags summed: the window's; the runs'",
+        std::to_string(lessonLags) + "; " + std::to_string(truthLags));
+    for (double seconds : lessonLengths) {
+        if (seconds > o.seconds)
+            break;
+        const LessonCoverage c = lessonCoverage(runs, frameRate, lessonLags, seconds, m);
+        row("window at " + fixed(seconds, 0) + " s: runs showing values",
+            std::to_string(c.shown) + " of " + std::to_string(c.runs));
+        const auto shares = [&](double mean, double covered) {
+            return c.shown == 0 ? std::string("—; —")
+                                : fixed(mean, 3) + "; " + fixed(100 * covered, 1) + " %";
+        };
+        row("  variance: mean shown / measured; +-1 sigma covers",
+            shares(c.variance, c.varianceCovered));
+        row("  corr. time: mean shown / measured; +-1 sigma covers",
+            shares(c.correlationTime, c.correlationTimeCovered));
+    }
     return 0;
 }

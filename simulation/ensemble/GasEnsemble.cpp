@@ -174,6 +174,8 @@ void reportGasEnsemble(const EnsembleOptions& o, const ParameterValues& p, const
     const double scale = mode.countsSmallVolume ? 1 : N;
 
     header(o, mode.name + (o.alone ? " (discs alone: they never meet)" : ""));
+    if (o.alone)
+        row("note", aloneNote);
     row(mode.coefficientName + " as the window fits it at " + fixed(fitTime, 3) + " s",
         e.fitted.empty() ? "not reached" : meanSd(meanAndSpread(e.fitted), 5) + " /s");
     if (!e.fitted.empty()) {

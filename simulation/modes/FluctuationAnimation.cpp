@@ -21,12 +21,30 @@ constexpr Texts varianceWords{"Дисперсия: ", "Variance: "};
 constexpr Texts lawWords{" (закон: ", " (law: "};
 constexpr Texts correlationWords{"Время корреляции: ", "Correlation time: "};
 constexpr Texts theoryWords{" (теория: ", " (theory: "};
+constexpr Texts noTheoryWords{" (теория не подтвердилась)", " (no theory confirmed)"};
+constexpr Texts waitWords{"счёт через ", "counting in "};
+constexpr Texts tooFewCountsWords{"мало отсчётов", "too few counts yet"};
+constexpr Texts settledWords{"Отсчёты после первых ", "Counts after the first "};
 
-// The autocorrelation shown is followed up to this many ticks.
-constexpr std::size_t shownMaxLag = 90;
+// Why the law is not shown beside the variance.
+Texts lawMissing(fluctuation::LawReach reach)
+{
+    switch (reach) {
+    case fluctuation::LawReach::Holds:
+        return {"", ""};
+    case fluctuation::LawReach::TooFewDiscs:
+        return {" (закона нет: мало частиц)", " (no law: too few discs)"};
+    case fluctuation::LawReach::TooThin:
+        return {" (закона нет: газ слишком разрежен)", " (no law: the gas is too thin)"};
+    case fluctuation::LawReach::TooCrowded:
+        return {" (закона нет: газ слишком плотный)", " (no law: the gas is too crowded)"};
+    }
+    return {"", ""};
+}
+
 // The widest values the lines make room for.
-constexpr double widestVariance = 999.9;
-constexpr double widestCorrelationTime = 999.9;
+constexpr double widestValue = 999.9;
+constexpr double widestWait = 99;
 // The plot's counts reach this many standard deviations of the law either side of N p.
 constexpr double plotSpread = 4.5;
 
@@ -46,22 +64,48 @@ std::string oneDecimal(double value)
     return text.str();
 }
 
-}  // namespace
-
-std::string varianceText(double measured, double law, Language language)
+// "23 с" ("23 s"): a whole number of seconds, as a count-down shows them.
+std::string wholeSeconds(double seconds, Language language)
 {
-    return std::string(of(varianceWords, language)) + oneDecimal(measured) +
-           of(lawWords, language) + oneDecimal(law) + ")";
+    std::ostringstream text;
+    text << static_cast<long>(std::ceil(seconds)) << (language == Language::English ? " s" : " с");
+    return text.str();
 }
 
-std::string correlationTimeText(double measured, double theory, Language language)
+// "12.3 ± 1.4", "счёт через 23 секунд" or "мало отсчётов", with `unit` after a number.
+std::string readingText(const Reading& r, const std::string& unit, Language language)
 {
-    const auto withUnit = [language](double seconds) {
-        return std::isfinite(seconds) ? oneDecimal(seconds) + secondsUnit(language)
-                                      : std::string("—");
-    };
-    return std::string(of(correlationWords, language)) + withUnit(measured) +
-           of(theoryWords, language) + withUnit(theory) + ")";
+    if (r.secondsToWait > 0)
+        return of(waitWords, language) + wholeSeconds(r.secondsToWait, language);
+    if (!std::isfinite(r.value))
+        return of(tooFewCountsWords, language);
+    return oneDecimal(r.value) + " ± " + oneDecimal(r.error) + unit;
+}
+
+}  // namespace
+
+std::string varianceText(const Reading& measured, double law, fluctuation::LawReach reach,
+                         Language language)
+{
+    const std::string lawPart = reach == fluctuation::LawReach::Holds
+                                    ? of(lawWords, language) + oneDecimal(law) + ")"
+                                    : of(lawMissing(reach), language);
+    return of(varianceWords, language) + readingText(measured, "", language) + lawPart;
+}
+
+std::string correlationTimeText(const Reading& measured, double theory, Language language)
+{
+    const std::string theoryPart = std::isfinite(theory) ? of(theoryWords, language) +
+                                                               oneDecimal(theory) +
+                                                               secondsUnit(language) + ")"
+                                                         : of(noTheoryWords, language);
+    return of(correlationWords, language) +
+           readingText(measured, secondsUnit(language), language) + theoryPart;
+}
+
+std::string settledText(Language language)
+{
+    return of(settledWords, language) + wholeSeconds(fluctuation::settledSeconds, language);
 }
 
 FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size_t frameRate,
@@ -72,8 +116,10 @@ FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size
       vessel(monitor.width, monitor.height, smallVolumeFraction, holeFraction),
       theory(fluctuation::theory(vessel, particleCount, particleRadius, maxInitialSpeed,
                                  frameRate)),
+      reach(fluctuation::lawReach(theory, particleCount)),
+      lags(fluctuation::countWindow(theory, double(countingPeriod) / double(frameRate))),
       timesSeen(particleCount + 1, 0.0),
-      law(fluctuation::binomialLaw(particleCount, theory.share)),
+      law(fluctuation::countLaw(particleCount, theory.share, theory.compressibility)),
       window(monitor, row.number, language_,
              gasPlotAreaPosition(vessel, static_cast<float>(monitor.height)), gasLabelOffsets),
       overlays(vessel),
@@ -89,18 +135,50 @@ FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size
     const WindowLayout& layout = window.layout;
     const unsigned size = layout.deviationCaptionCharacterSize;
     setUpText(varianceLine, "", layout.deviationCaption, size, window.font);
-    showVariance(NAN);
+    showValues(0);
     setUpText(timeLine, "", {layout.deviationCaption.x, lineBelow(varianceLine)}, size,
               window.font);
-    showCorrelationTime(NAN);
-    sf::Text widest = timeLine;
-    const std::string widestTime =
-        correlationTimeText(widestCorrelationTime, widestCorrelationTime, language);
-    wrapLeftOf(widest, window.panelRight(), widestTime, widestTime);
-    window.keepButtonsBelow(lineBelow(widest));
+    showValues(0);
+    setUpText(settledLine, "", {layout.deviationCaption.x, lineBelow(timeLine)}, size,
+              window.font);
+    wrapLeftOf(settledLine, window.panelRight(), settledText(language), settledText(language));
+    window.keepButtonsBelow(lowestLineAtTheWidest());
 
     window.resetPlotPicture();
     StatisticsFile(row.statisticsPath).empty();
+}
+
+// Where the lines end when each says the most it can: the variance line
+// and the time line at their widest, the note under them.
+float FluctuationAnimation::lowestLineAtTheWidest() const
+{
+    sf::Text variance = varianceLine, time = timeLine, note = settledLine;
+    float lowest = 0;
+    for (const Reading& r : widestReadings()) {
+        const std::string v = varianceText(r, widestValue, reach, language);
+        wrapLeftOf(variance, window.panelRight(), v, v);
+        time.setPosition(time.getPosition().x, lineBelow(variance));
+        const std::string t = correlationTimeText(r, theoryTime(), language);
+        wrapLeftOf(time, window.panelRight(), t, t);
+        note.setPosition(note.getPosition().x, lineBelow(time));
+        lowest = std::max(lowest, lineBelow(note));
+    }
+    return lowest;
+}
+
+std::vector<Reading> FluctuationAnimation::widestReadings()
+{
+    return {{widestWait, NAN, NAN}, {0, NAN, NAN}, {0, widestValue, widestValue}};
+}
+
+// A reading that says the same words as `r` with the widest numbers.
+Reading FluctuationAnimation::widestLike(const Reading& r)
+{
+    if (r.secondsToWait > 0)
+        return {widestWait, NAN, NAN};
+    if (!std::isfinite(r.value))
+        return {0, NAN, NAN};
+    return {0, widestValue, widestValue};
 }
 
 void FluctuationAnimation::runWindow()
@@ -116,12 +194,12 @@ void FluctuationAnimation::frameWork(StatisticsFile& statistics)
 {
     const std::uint64_t frame = run.frameCounter;
     if (frame % countingPeriod == 0) {
-        counts.push_back(vessel.countInSmallVolume(particles));
-        timesSeen[std::min<std::size_t>(counts.back(), timesSeen.size() - 1)] += 1.0;
-        const fluctuation::CountMoments m = fluctuation::countMoments({counts}, shownMaxLag);
-        const double tickSeconds = double(countingPeriod) / double(run.frameRate);
-        showVariance(counts.size() > 1 ? m.variance : NAN);
-        showCorrelationTime(fluctuation::correlationTime(m.autocorrelation, tickSeconds));
+        if (fluctuation::isSettled(frame, run.frameRate)) {
+            counts.push_back(vessel.countInSmallVolume(particles));
+            timesSeen[std::min<std::size_t>(counts.back(), timesSeen.size() - 1)] += 1.0;
+            estimate = countseries::estimateSeries(counts, lags);
+        }
+        showValues(double(frame) / double(run.frameRate));
         record(statistics);
     }
     if (isPlotBindingFrame(frame))
@@ -129,29 +207,49 @@ void FluctuationAnimation::frameWork(StatisticsFile& statistics)
     stepGas(particles, vessel);
 }
 
-void FluctuationAnimation::showVariance(double measured)
+// The theory's correlation time, where long runs confirm it; NaN elsewhere.
+double FluctuationAnimation::theoryTime() const
 {
+    return fluctuation::correlationTimeConfirmed ? theory.correlationTime : NAN;
+}
+
+void FluctuationAnimation::showValues(double seconds)
+{
+    const double tickSeconds = double(countingPeriod) / double(run.frameRate);
+    Reading variance{fluctuation::settledSeconds - seconds, NAN, NAN};
+    Reading time = variance;
+    if (estimate.estimated()) {
+        variance = {0, estimate.variance, estimate.varianceError};
+        time = {0, estimate.integratedTime * tickSeconds,
+                estimate.integratedTimeError * tickSeconds};
+    }
     wrapLeftOf(varianceLine, window.panelRight(),
-               varianceText(measured, theory.variance, language),
-               varianceText(widestVariance, widestVariance, language));
+               varianceText(variance, theory.variance, reach, language),
+               varianceText(widestLike(variance), widestValue, reach, language));
+    timeLine.setPosition(timeLine.getPosition().x, lineBelow(varianceLine));
+    wrapLeftOf(timeLine, window.panelRight(), correlationTimeText(time, theoryTime(), language),
+               correlationTimeText(widestLike(time), theoryTime(), language));
 }
 
-void FluctuationAnimation::showCorrelationTime(double measured)
-{
-    wrapLeftOf(timeLine, window.panelRight(),
-               correlationTimeText(measured, theory.correlationTime, language),
-               correlationTimeText(widestCorrelationTime, widestCorrelationTime, language));
-}
-
-// The table the plot reads: each count seen, the share of the ticks that
-// saw it, and the binomial law's probability of it.
+// The table the plot reads: each count, the share of the settled ticks
+// that saw it, the law's probability of it, and the band within which the
+// share scatters about the law for so many correlated counts (no band
+// before the counts' correlation time is known, no law where it does not
+// hold).
 void FluctuationAnimation::record(StatisticsFile& statistics)
 {
-    std::vector<std::vector<double>> table(3);
+    const double n = double(counts.size());
+    std::vector<std::vector<double>> table(5);
     for (std::size_t k = 0; k < law.size(); ++k) {
+        const double p = reach == fluctuation::LawReach::Holds ? law[k] : NAN;
+        const double scatter = estimate.estimated()
+                                   ? fluctuation::shareScatter(p, n, estimate.integratedTime)
+                                   : NAN;
         table[0].push_back(double(k));
-        table[1].push_back(timesSeen[k] / double(counts.size()));
-        table[2].push_back(law[k]);
+        table[1].push_back(n > 0 ? timesSeen[k] / n : 0.0);
+        table[2].push_back(p);
+        table[3].push_back(p - scatter < 0 ? 0.0 : p - scatter);  // NaN stays NaN
+        table[4].push_back(p + scatter);
     }
     std::lock_guard<std::mutex> lock(run.plotMutex);
     statistics.replaceTable(table);
@@ -160,7 +258,7 @@ void FluctuationAnimation::record(StatisticsFile& statistics)
 void FluctuationAnimation::drawFrame(sf::RenderWindow& target)
 {
     drawVesselFrame(target, window, overlays, vessel, particles, run,
-                    {&varianceLine, &timeLine});
+                    {&varianceLine, &timeLine, &settledLine});
 }
 
 void FluctuationAnimation::refreshPlot()

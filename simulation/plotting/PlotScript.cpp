@@ -229,7 +229,8 @@ std::string fluctuationScript(const PlotPicture& picture, const std::string& sta
          + "set yrange[0:*]\n"
          + "set boxwidth 0.8\n"
          + "plot " + data + " using 1:2 with boxes fill solid 0.4 linestyle 1 notitle, " + data
-         + " using 1:3 with linespoints linestyle 2 pointtype 7 pointsize 0.6 notitle\n"
+         + " using 1:3 with lines linestyle 2 notitle, " + data
+         + " using 1:3:4:5 with yerrorbars linestyle 2 pointtype 7 pointsize 0.6 notitle\n"
          + footer;
 }
 

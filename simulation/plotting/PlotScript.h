@@ -50,8 +50,10 @@ std::string speedScript(const PlotPicture& picture, const std::string& statistic
                         float speedMax, float meanSquareSpeed);
 
 // Mode 5: the share of the counting ticks at which the small volume held
-// each count (navy boxes) and the binomial law's probability of it (red
-// points), counts from `countMin` to `countMax`.
+// each count (navy boxes) and the law's probability of it (red points on a
+// red line) with the band the share scatters in (red bars), counts from
+// `countMin` to `countMax`. The table's columns: count, share, law, the
+// band's low and high ends; a law or band of "nan" is left out.
 std::string fluctuationScript(const PlotPicture& picture, const std::string& statisticsPath,
                               double countMin, double countMax);
 

@@ -178,17 +178,33 @@ TEST(DemonstrationTexts, SpeedDemonstrationInRussian)
     EXPECT_EQ(agreementCaptionText(SpeedState{}, Language::Russian), speed.deviationCaption);
 }
 
-// The fluctuations' result lines: one decimal, the unit after each time, a
-// dash where there is no value yet (one count, an autocorrelation that has
-// not fallen to 1/e) or none at all (discs covering the whole vessel).
-TEST(DemonstrationTexts, FluctuationLinesShowOneDecimalOrADash)
+// The fluctuations' result lines: a count-down in whole seconds until the
+// counts begin, then "too few counts" until the estimate's window fits,
+// then each value with its standard error to one decimal, the unit after
+// the time; the law beside the variance, or why there is none; the
+// theory's time only where long runs confirm it.
+TEST(DemonstrationTexts, FluctuationLinesSayWhatIsMeasuredAndWhatIsNot)
 {
-    EXPECT_EQ(varianceText(10.75, 10.449, Language::Russian), "Дисперсия: 10.8 (закон: 10.4)");
-    EXPECT_EQ(varianceText(NAN, 12.0, Language::English), "Variance: — (law: 12.0)");
-    EXPECT_EQ(correlationTimeText(2.04, 2.87, Language::Russian),
-              "Время корреляции: 2.0 секунд (теория: 2.9 секунд)");
-    EXPECT_EQ(correlationTimeText(NAN, NAN, Language::English),
-              "Correlation time: — (theory: —)");
+    using fluctuation::LawReach;
+    const Language ru = Language::Russian, en = Language::English;
+    EXPECT_EQ(varianceText({12.2, NAN, NAN}, 12.3, LawReach::Holds, ru),
+              "Дисперсия: счёт через 13 с (закон: 12.3)");
+    EXPECT_EQ(varianceText({0, NAN, NAN}, 12.3, LawReach::Holds, en),
+              "Variance: too few counts yet (law: 12.3)");
+    EXPECT_EQ(varianceText({0, 10.75, 1.449}, 10.449, LawReach::Holds, ru),
+              "Дисперсия: 10.8 ± 1.4 (закон: 10.4)");
+    EXPECT_EQ(varianceText({0, 6.04, 0.91}, 2.2, LawReach::TooCrowded, ru),
+              "Дисперсия: 6.0 ± 0.9 (закона нет: газ слишком плотный)");
+    EXPECT_EQ(varianceText({0, 0.2, 0.1}, 0.2, LawReach::TooFewDiscs, en),
+              "Variance: 0.2 ± 0.1 (no law: too few discs)");
+    EXPECT_EQ(varianceText({0, 9.0, 2.0}, 9.1, LawReach::TooThin, en),
+              "Variance: 9.0 ± 2.0 (no law: the gas is too thin)");
+    EXPECT_EQ(correlationTimeText({0, 4.04, 1.87}, NAN, ru),
+              "Время корреляции: 4.0 ± 1.9 секунд (теория не подтвердилась)");
+    EXPECT_EQ(correlationTimeText({3.5, NAN, NAN}, 2.87, en),
+              "Correlation time: counting in 4 s (theory: 2.9 s)");
+    EXPECT_EQ(settledText(ru), "Отсчёты после первых 20 с");
+    EXPECT_EQ(settledText(en), "Counts after the first 20 s");
 }
 
 struct Screen {
@@ -304,39 +320,53 @@ std::vector<FitCase> fitCases()
 
 INSTANTIATE_TEST_SUITE_P(English, TextsFit, testing::ValuesIn(fitCases()), caseName);
 
-// The fluctuations' two result lines at their widest (three-digit variances,
-// a correlation time of minutes), in both languages, stay below the panel
-// within its width and clear of the buttons.
+// The fluctuations' three lines at their widest in every state (the
+// count-down, too few counts, three-digit values; every reason for a missing
+// law), in both languages, stay below the panel within its width; the
+// buttons, stepped down under them as the window does, stay clear of them
+// and on the screen.
 class FluctuationLinesFit : public TextsFit {};
 
 TEST_P(FluctuationLinesFit, AtTheirWidestTheyStayBelowThePanel)
 {
+    using fluctuation::LawReach;
     const FitCase& c = GetParam();
     const sf::Vector2u screen(c.screen.width, c.screen.height);
     const WindowLayout layout = layoutOfRun(c.arguments(), screen);
+    const std::vector<Reading> readings{{99, NAN, NAN}, {0, NAN, NAN}, {0, 999.9, 999.9}};
     for (Language language : {Language::Russian, Language::English}) {
         const DemonstrationTexts& texts = demonstrationTexts(language);
-        const PlotView plot(layout, textsOfMode(texts, demonstrationOf(RunKind::Fluctuation).number).plot, font);
-        const Controls controls(layout, texts.buttons, font);
+        const PlotView plot(
+            layout, textsOfMode(texts, demonstrationOf(RunKind::Fluctuation).number).plot, font);
         const sf::FloatRect panel = plot.plotPanel.getGlobalBounds();
         const float below = panel.top + panel.height;
         const sf::FloatRect column(panel.left, below, panel.width,
                                    static_cast<float>(screen.y) - below);
-        sf::Text variance, time;
-        const unsigned size = layout.deviationCaptionCharacterSize;
-        const float right = panel.left + panel.width;
-        setUpText(variance, "", layout.deviationCaption, size, font);
-        const std::string widestVariance = varianceText(999.9, 999.9, language);
-        wrapLeftOf(variance, right, widestVariance, widestVariance);
-        setUpText(time, "", {layout.deviationCaption.x, lineBelow(variance)}, size, font);
-        const std::string widestTime = correlationTimeText(999.9, 999.9, language);
-        wrapLeftOf(time, right, widestTime, widestTime);
-        for (const sf::Text* line : {&variance, &time}) {
-            const sf::FloatRect b = line->getGlobalBounds();
-            EXPECT_TRUE(inside(b, column)) << describe(b) << " overruns " << describe(column);
-            EXPECT_FALSE(b.intersects(controls.backButton.getGlobalBounds())) << describe(b);
-            EXPECT_FALSE(b.intersects(controls.pauseButton.getGlobalBounds())) << describe(b);
-        }
+        for (LawReach reach : {LawReach::Holds, LawReach::TooFewDiscs, LawReach::TooThin,
+                               LawReach::TooCrowded})
+            for (const Reading& r : readings) {
+                Controls controls(layout, texts.buttons, font);
+                sf::Text variance, time, note;
+                const unsigned size = layout.deviationCaptionCharacterSize;
+                const float right = panel.left + panel.width;
+                setUpText(variance, "", layout.deviationCaption, size, font);
+                const std::string v = varianceText(r, 999.9, reach, language);
+                wrapLeftOf(variance, right, v, v);
+                setUpText(time, "", {layout.deviationCaption.x, lineBelow(variance)}, size, font);
+                const std::string t = correlationTimeText(r, 999.9, language);
+                wrapLeftOf(time, right, t, t);
+                setUpText(note, "", {layout.deviationCaption.x, lineBelow(time)}, size, font);
+                wrapLeftOf(note, right, settledText(language), settledText(language));
+                controls.keepBelow(lineBelow(note) + resultsGapPixels, float(screen.y));
+                for (const sf::Text* line : {&variance, &time, &note}) {
+                    const sf::FloatRect b = line->getGlobalBounds();
+                    EXPECT_TRUE(inside(b, column)) << describe(b) << " overruns " << describe(column);
+                    EXPECT_FALSE(b.intersects(controls.backButton.getGlobalBounds())) << describe(b);
+                    EXPECT_FALSE(b.intersects(controls.pauseButton.getGlobalBounds())) << describe(b);
+                }
+                const sf::FloatRect back = controls.backButton.getGlobalBounds();
+                EXPECT_LE(back.top + back.height, float(screen.y)) << describe(back);
+            }
     }
 }
 

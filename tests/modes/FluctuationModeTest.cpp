@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <tuple>
 #include <random>
 
 namespace {
@@ -45,29 +47,32 @@ TEST(FluctuationMode, HardDiscFactorIsTheInverseSlopeOfHendersonsPressure)
     }
 }
 
-// An autoregressive series with rho = exp(-tick / tau): the pooled moments
-// find its variance and its 1/e time, within their statistical errors
-// (tau = 3 ticks over 200000 counts: about 1 % each; budget 5 %).
-TEST(FluctuationMode, MomentsFindTheVarianceAndTheOneOverETimeOfAnExponentialSeries)
+// The law of the count: the binomial law where the discs do not crowd
+// (S = 1), and otherwise a law of the same mean, within a tenth of a count,
+// whose variance is the binomial's times S, within 2 % where the count is
+// near normal (a mean of 20 and more) -- the law the plot draws is the one
+// the text's variance comes from.
+TEST(FluctuationMode, CountLawIsTheBinomialNarrowedByTheCrowding)
 {
-    const double tau = 3.0, tick = 0.5, sd = 10.0;
-    const double a = std::exp(-tick / tau);
-    std::mt19937 engine(7);
-    std::normal_distribution<double> noise(0.0, sd * std::sqrt(1 - a * a));
-    std::vector<std::vector<std::uint64_t>> series(20);
-    for (auto& s : series) {
-        double x = noise(engine) / std::sqrt(1 - a * a);
-        for (int i = 0; i < 10000; ++i) {
-            x = a * x + noise(engine);
-            s.push_back(static_cast<std::uint64_t>(std::llround(1000 + x)));
+    const auto moments = [](const std::vector<double>& law) {
+        double sum = 0, mean = 0, square = 0;
+        for (std::size_t k = 0; k < law.size(); ++k) {
+            sum += law[k];
+            mean += law[k] * double(k);
+            square += law[k] * double(k) * double(k);
         }
+        return std::array<double, 3>{sum, mean, square - mean * mean};
+    };
+    EXPECT_EQ(fluctuation::countLaw(500, 0.025, 1.0), fluctuation::binomialLaw(500, 0.025));
+    for (const auto& [n, p, s] : {std::tuple<std::size_t, double, double>{1000, 0.025, 0.7},
+                                  {1000, 0.1, 0.45},
+                                  {500, 0.2, 0.9}}) {
+        const auto [sum, mean, variance] = moments(fluctuation::countLaw(n, p, s));
+        EXPECT_NEAR(sum, 1.0, 1e-9);
+        EXPECT_NEAR(mean, double(n) * p, 0.1) << n << ' ' << s;
+        EXPECT_NEAR(variance, double(n) * p * (1 - p) * s, 0.02 * double(n) * p * (1 - p) * s)
+            << n << ' ' << s;
     }
-    const fluctuation::CountMoments m = fluctuation::countMoments(series, 40);
-    EXPECT_NEAR(m.mean, 1000, 0.5);
-    EXPECT_NEAR(m.variance, sd * sd + 1.0 / 12, 0.05 * sd * sd);  // rounding adds 1/12
-    EXPECT_NEAR(fluctuation::correlationTime(m.autocorrelation, tick), tau, 0.05 * tau);
-    // A series that never falls to 1/e has no time yet.
-    EXPECT_TRUE(std::isnan(fluctuation::correlationTime({1.0, 0.9, 0.8}, tick)));
 }
 
 // The spread start puts every centre in the room and, at a packing far
