@@ -150,9 +150,10 @@ inline constexpr Demonstration demonstrations[] = {
     // Half the decay's discs and of radius 2, a thin gas (packing 0.01 to 0.02) in
     // which the small volume holds a dozen discs: the count's spread is a
     // third of its mean, plain on the plot. The narrowest small volume but
-    // one and the widest hole, so that a fluctuation dies away in 3 to 5 s:
-    // several counting ticks, and some twenty independent counts a minute
-    // for the histogram (wider volumes or narrower holes take 10-40 s).
+    // one and the widest hole, so that a fluctuation dies away in 3 to 4 s
+    // (the integrated correlation time): several counting ticks, and some
+    // seven independent counts a minute for the histogram (wider volumes or
+    // narrower holes take longer; docs/fluctuations.md).
     {5,
      RunKind::Fluctuation,
      {"Флуктуации числа частиц", "Number fluctuations"},
@@ -164,8 +165,8 @@ inline constexpr Demonstration demonstrations[] = {
      {{"Режим 5", "Mode 5"},
       {"Число частиц в малом объеме", "Particles in the small volume"},
       {"Доля отсчетов", "Share of the counts"},
-      {"Сколько раз какое число частиц было\n\tв малом объеме; биномиальный закон (красный)",
-       "How often each count was seen\n\tin the small volume; binomial law (red)"},
+      {"Сколько раз какое число частиц было\n\tв малом объеме; закон и его разброс (красный)",
+       "How often each count was seen\n\tin the small volume; the law and its scatter (red)"},
       {"", ""}}},
 };
 inline constexpr std::size_t demonstrationCount = std::size(demonstrations);

@@ -229,6 +229,7 @@ void FluctuationAnimation::showValues(double seconds)
     timeLine.setPosition(timeLine.getPosition().x, lineBelow(varianceLine));
     wrapLeftOf(timeLine, window.panelRight(), correlationTimeText(time, theoryTime(), language),
                correlationTimeText(widestLike(time), theoryTime(), language));
+    settledLine.setPosition(settledLine.getPosition().x, lineBelow(timeLine));
 }
 
 // The table the plot reads: each count, the share of the settled ticks
