@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Demonstration.h"
+#include "Pi.h"
 
 #include <cmath>
 #include <cstddef>
@@ -31,13 +32,11 @@ constexpr double vesselArea(double screenHeight, double smallVolumeFraction)
 // below it.
 inline constexpr double fillableShare = 0.5;
 
-inline constexpr double fillPi = 3.14159265358979323846;
-
 // Whether `count` discs of radius `radius` cover at most that share.
 constexpr bool discsStartApart(std::size_t count, double radius, double screenHeight,
                                double smallVolumeFraction)
 {
-    return static_cast<double>(count) * fillPi * radius * radius <=
+    return static_cast<double>(count) * pi * radius * radius <=
            fillableShare * vesselArea(screenHeight, smallVolumeFraction);
 }
 
@@ -53,5 +52,5 @@ inline double largestStartingRadius(std::size_t count, double screenHeight,
                                     double smallVolumeFraction)
 {
     return std::sqrt(fillableShare * vesselArea(screenHeight, smallVolumeFraction) /
-                     (fillPi * static_cast<double>(count)));
+                     (pi * static_cast<double>(count)));
 }

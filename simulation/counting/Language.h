@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Demonstration.h"
+
 // The languages the demonstrations speak. Russian unless the environment
 // variable MOLBOX_LANG says "en"; the launcher sets it for the program it starts.
 enum class Language { Russian, English };
@@ -9,3 +11,9 @@ Language languageNamed(const char* name);
 
 // What follows a time in seconds: "12.3 секунд" ("12.3 s").
 const char* secondsUnit(Language language);
+
+// The text of `texts` in `language`.
+inline const char* inLanguage(const Texts& texts, Language language)
+{
+    return language == Language::English ? texts.english : texts.russian;
+}

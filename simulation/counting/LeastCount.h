@@ -33,8 +33,7 @@ template <class Mode>
 std::string tooFewDiscsText(Language language)
 {
     const Texts& t = Mode::tooFewDiscs;
-    return (language == Language::English ? t.english : t.russian) +
-           std::to_string(leastJudgedCount<Mode>());
+    return inLanguage(t, language) + std::to_string(leastJudgedCount<Mode>());
 }
 
 // No disc passed the hole before the fit (the decay's count still N, the
@@ -51,5 +50,5 @@ inline constexpr Texts nothingPassed{"За 5 с ни одна частица н�
 
 inline std::string nothingPassedText(Language language)
 {
-    return language == Language::English ? nothingPassed.english : nothingPassed.russian;
+    return inLanguage(nothingPassed, language);
 }

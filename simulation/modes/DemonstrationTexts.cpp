@@ -24,11 +24,6 @@ const DemonstrationTexts english{Language::English, {"Back", "Pause"},
                                  "Mean stay in a half: ", ", by theory 1/ν\u00a0=\u00a0",
                                  "\u00a0s"};
 
-const char* inLanguage(const Texts& texts, Language language)
-{
-    return language == Language::English ? texts.english : texts.russian;
-}
-
 // The window texts of every demonstration of the table, in its order.
 std::vector<ModeTexts> windowTexts(Language language)
 {

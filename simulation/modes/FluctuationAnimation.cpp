@@ -48,11 +48,6 @@ constexpr double widestWait = 99;
 // The plot's counts reach this many standard deviations of the law either side of N p.
 constexpr double plotSpread = 4.5;
 
-const char* of(const Texts& t, Language language)
-{
-    return language == Language::English ? t.english : t.russian;
-}
-
 std::string oneDecimal(double value)
 {
     std::ostringstream text;
@@ -76,9 +71,9 @@ std::string wholeSeconds(double seconds, Language language)
 std::string readingText(const Reading& r, const std::string& unit, Language language)
 {
     if (r.secondsToWait > 0)
-        return of(waitWords, language) + wholeSeconds(r.secondsToWait, language);
+        return inLanguage(waitWords, language) + wholeSeconds(r.secondsToWait, language);
     if (!std::isfinite(r.value))
-        return of(tooFewCountsWords, language);
+        return inLanguage(tooFewCountsWords, language);
     return oneDecimal(r.value) + " ± " + oneDecimal(r.error) + unit;
 }
 
@@ -88,24 +83,24 @@ std::string varianceText(const Reading& measured, double law, fluctuation::LawRe
                          Language language)
 {
     const std::string lawPart = reach == fluctuation::LawReach::Holds
-                                    ? of(lawWords, language) + oneDecimal(law) + ")"
-                                    : of(lawMissing(reach), language);
-    return of(varianceWords, language) + readingText(measured, "", language) + lawPart;
+                                    ? inLanguage(lawWords, language) + oneDecimal(law) + ")"
+                                    : inLanguage(lawMissing(reach), language);
+    return inLanguage(varianceWords, language) + readingText(measured, "", language) + lawPart;
 }
 
 std::string correlationTimeText(const Reading& measured, double theory, Language language)
 {
-    const std::string theoryPart = std::isfinite(theory) ? of(theoryWords, language) +
+    const std::string theoryPart = std::isfinite(theory) ? inLanguage(theoryWords, language) +
                                                                oneDecimal(theory) +
                                                                secondsUnit(language) + ")"
-                                                         : of(noTheoryWords, language);
-    return of(correlationWords, language) +
+                                                         : inLanguage(noTheoryWords, language);
+    return inLanguage(correlationWords, language) +
            readingText(measured, secondsUnit(language), language) + theoryPart;
 }
 
 std::string settledText(Language language)
 {
-    return of(settledWords, language) + wholeSeconds(fluctuation::settledSeconds, language);
+    return inLanguage(settledWords, language) + wholeSeconds(fluctuation::settledSeconds, language);
 }
 
 FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size_t frameRate,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Pi.h"
+
 #include <cmath>
 
 // The constants the kinetic theory's formulas share.
 namespace theoryConstants {
-inline const double pi = std::acos(-1.0);
+inline constexpr double pi = ::pi;
 inline const double sqrt2 = std::sqrt(2.0);
 }  // namespace theoryConstants
