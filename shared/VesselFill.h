@@ -36,7 +36,7 @@ inline constexpr double fillableShare = 0.5;
 constexpr bool discsStartApart(std::size_t count, double radius, double screenHeight,
                                double smallVolumeFraction)
 {
-    return static_cast<double>(count) * pi * radius * radius <=
+    return static_cast<double>(count) * theoryConstants::pi * radius * radius <=
            fillableShare * vesselArea(screenHeight, smallVolumeFraction);
 }
 
@@ -52,5 +52,5 @@ inline double largestStartingRadius(std::size_t count, double screenHeight,
                                     double smallVolumeFraction)
 {
     return std::sqrt(fillableShare * vesselArea(screenHeight, smallVolumeFraction) /
-                     (pi * static_cast<double>(count)));
+                     (theoryConstants::pi * static_cast<double>(count)));
 }

@@ -6,6 +6,5 @@
 
 // The constants the kinetic theory's formulas share.
 namespace theoryConstants {
-inline constexpr double pi = ::pi;
 inline const double sqrt2 = std::sqrt(2.0);
 }  // namespace theoryConstants
