@@ -62,10 +62,7 @@ while ! ended "$test_pid"; do
     kill -TERM -- "-$test_pid" 2>/dev/null
     # A test gets a few seconds to end on TERM; then it and whatever it
     # left are killed.
-    grace=$((SECONDS + 5))
-    while ! ended "$test_pid" && [ "$SECONDS" -lt "$grace" ]; do
-      sleep 0.1
-    done
+    timeout 5 tail --pid="$test_pid" -f /dev/null 2>/dev/null || true
     kill -KILL -- "-$test_pid" 2>/dev/null
     wait "$test_pid" 2>/dev/null
     exit 124

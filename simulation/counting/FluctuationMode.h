@@ -178,11 +178,6 @@ inline LawReach lawReach(const Theory& t, std::size_t particleCount)
     return LawReach::Holds;
 }
 
-// Whether long runs confirm the theory's correlation time (1 - p) S / lambda
-// over the launcher's range within its band (docs/physics.md, "Correlation
-// time"): they do not, so the window shows the measured time alone.
-inline constexpr bool correlationTimeConfirmed = false;
-
 // The binomial law B(N, p) at `k`.
 inline double binomialProbability(std::size_t particleCount, double p, std::size_t k)
 {

@@ -20,7 +20,6 @@ namespace {
 constexpr Texts varianceWords{"Дисперсия: ", "Variance: "};
 constexpr Texts lawWords{" (закон: ", " (law: "};
 constexpr Texts correlationWords{"Время корреляции: ", "Correlation time: "};
-constexpr Texts theoryWords{" (теория: ", " (theory: "};
 constexpr Texts noTheoryWords{" (теория не подтвердилась)", " (no theory confirmed)"};
 constexpr Texts waitWords{"счёт через ", "counting in "};
 constexpr Texts tooFewCountsWords{"мало отсчётов", "too few counts yet"};
@@ -88,14 +87,11 @@ std::string varianceText(const Reading& measured, double law, fluctuation::LawRe
     return inLanguage(varianceWords, language) + readingText(measured, "", language) + lawPart;
 }
 
-std::string correlationTimeText(const Reading& measured, double theory, Language language)
+std::string correlationTimeText(const Reading& measured, Language language)
 {
-    const std::string theoryPart = std::isfinite(theory) ? inLanguage(theoryWords, language) +
-                                                               oneDecimal(theory) +
-                                                               secondsUnit(language) + ")"
-                                                         : inLanguage(noTheoryWords, language);
     return inLanguage(correlationWords, language) +
-           readingText(measured, secondsUnit(language), language) + theoryPart;
+           readingText(measured, secondsUnit(language), language) +
+           inLanguage(noTheoryWords, language);
 }
 
 std::string settledText(Language language)
@@ -130,13 +126,10 @@ FluctuationAnimation::FluctuationAnimation(const MonitorArea& monitor, std::size
     const WindowLayout& layout = window.layout;
     const unsigned size = layout.deviationCaptionCharacterSize;
     setUpText(varianceLine, "", layout.deviationCaption, size, window.font);
-    showValues(0);
-    setUpText(timeLine, "", {layout.deviationCaption.x, lineBelow(varianceLine)}, size,
-              window.font);
-    showValues(0);
-    setUpText(settledLine, "", {layout.deviationCaption.x, lineBelow(timeLine)}, size,
-              window.font);
+    setUpText(timeLine, "", layout.deviationCaption, size, window.font);
+    setUpText(settledLine, "", layout.deviationCaption, size, window.font);
     wrapLeftOf(settledLine, window.panelRight(), settledText(language), settledText(language));
+    showValues(0);
     window.keepButtonsBelow(lowestLineAtTheWidest());
 
     window.resetPlotPicture();
@@ -153,7 +146,7 @@ float FluctuationAnimation::lowestLineAtTheWidest() const
         const std::string v = varianceText(r, widestValue, reach, language);
         wrapLeftOf(variance, window.panelRight(), v, v);
         time.setPosition(time.getPosition().x, lineBelow(variance));
-        const std::string t = correlationTimeText(r, theoryTime(), language);
+        const std::string t = correlationTimeText(r, language);
         wrapLeftOf(time, window.panelRight(), t, t);
         note.setPosition(note.getPosition().x, lineBelow(time));
         lowest = std::max(lowest, lineBelow(note));
@@ -202,12 +195,6 @@ void FluctuationAnimation::frameWork(StatisticsFile& statistics)
     stepGas(particles, vessel);
 }
 
-// The theory's correlation time, where long runs confirm it; NaN elsewhere.
-double FluctuationAnimation::theoryTime() const
-{
-    return fluctuation::correlationTimeConfirmed ? theory.correlationTime : NAN;
-}
-
 void FluctuationAnimation::showValues(double seconds)
 {
     const double tickSeconds = double(countingPeriod) / double(run.frameRate);
@@ -222,8 +209,8 @@ void FluctuationAnimation::showValues(double seconds)
                varianceText(variance, theory.variance, reach, language),
                varianceText(widestLike(variance), widestValue, reach, language));
     timeLine.setPosition(timeLine.getPosition().x, lineBelow(varianceLine));
-    wrapLeftOf(timeLine, window.panelRight(), correlationTimeText(time, theoryTime(), language),
-               correlationTimeText(widestLike(time), theoryTime(), language));
+    wrapLeftOf(timeLine, window.panelRight(), correlationTimeText(time, language),
+               correlationTimeText(widestLike(time), language));
     settledLine.setPosition(settledLine.getPosition().x, lineBelow(timeLine));
 }
 

@@ -78,7 +78,6 @@ private:
     void frameWork(StatisticsFile& statistics);
     // The two result lines anew, `seconds` into the run, broken to the panel's width.
     void showValues(double seconds);
-    double theoryTime() const;
     float lowestLineAtTheWidest() const;
     static std::vector<Reading> widestReadings();
     static Reading widestLike(const Reading& r);
@@ -92,8 +91,8 @@ private:
 std::string varianceText(const Reading& measured, double law, fluctuation::LawReach reach,
                          Language language);
 // "Время корреляции: 2.4 ± 0.5 секунд (теория не подтвердилась)": the
-// measured time likewise, then the theory's time where long runs confirm it
-// (`theory` finite), or that none is confirmed.
-std::string correlationTimeText(const Reading& measured, double theory, Language language);
+// measured time likewise, then that long runs confirm no theory of it over
+// the launcher's range (docs/physics.md, "Correlation time").
+std::string correlationTimeText(const Reading& measured, Language language);
 // "Отсчёты после первых 30 с": from when the counts are judged.
 std::string settledText(Language language);

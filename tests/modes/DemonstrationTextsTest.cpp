@@ -199,10 +199,10 @@ TEST(DemonstrationTexts, FluctuationLinesSayWhatIsMeasuredAndWhatIsNot)
               "Variance: 0.2 ± 0.1 (no law: too few discs)");
     EXPECT_EQ(varianceText({0, 9.0, 2.0}, 9.1, LawReach::TooThin, en),
               "Variance: 9.0 ± 2.0 (no law: the gas is too thin)");
-    EXPECT_EQ(correlationTimeText({0, 4.04, 1.87}, NAN, ru),
+    EXPECT_EQ(correlationTimeText({0, 4.04, 1.87}, ru),
               "Время корреляции: 4.0 ± 1.9 секунд (теория не подтвердилась)");
-    EXPECT_EQ(correlationTimeText({3.5, NAN, NAN}, 2.87, en),
-              "Correlation time: counting in 4 s (theory: 2.9 s)");
+    EXPECT_EQ(correlationTimeText({3.5, NAN, NAN}, en),
+              "Correlation time: counting in 4 s (no theory confirmed)");
     EXPECT_EQ(settledText(ru), "Отсчёты после первых 20 с");
     EXPECT_EQ(settledText(en), "Counts after the first 20 s");
 }
@@ -353,7 +353,7 @@ TEST_P(FluctuationLinesFit, AtTheirWidestTheyStayBelowThePanel)
                 const std::string v = varianceText(r, 999.9, reach, language);
                 wrapLeftOf(variance, right, v, v);
                 setUpText(time, "", {layout.deviationCaption.x, lineBelow(variance)}, size, font);
-                const std::string t = correlationTimeText(r, 999.9, language);
+                const std::string t = correlationTimeText(r, language);
                 wrapLeftOf(time, right, t, t);
                 setUpText(note, "", {layout.deviationCaption.x, lineBelow(time)}, size, font);
                 wrapLeftOf(note, right, settledText(language), settledText(language));
